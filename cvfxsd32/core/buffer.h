@@ -20,7 +20,7 @@ class FX_API FxBuffer {
 public:
     /// An `initial` size of 0 means one increment, and then an `increment` of 0 means 512.
     FxBuffer(uint32_t initial, uint32_t increment);
-    ~FxBuffer();
+    virtual ~FxBuffer();
     FxBuffer(const FxBuffer&) = delete;
     FxBuffer& operator=(const FxBuffer&) = delete;
 
