@@ -182,7 +182,7 @@ using FxDynamicArrayLanguage = FxTypedArray<FxLanguage>;
 
 /// A list of values of one keyword enumeration.
 template <class Enum>
-class FX_API FxKeywordArray : public FxDynamicArrayUShort {
+class FX_API FxKeywordList : public FxDynamicArrayUShort {
 public:
     using Keyword = Enum;
     using FxDynamicArrayUShort::FxTypedArray;
@@ -194,9 +194,9 @@ public:
 enum FxBankAccountType : int32_t;
 enum FxBankAccountType2 : int32_t;
 enum FxDayOfWeek : int32_t;
-using FxDynamicArrayBankAccountType = FxKeywordArray<FxBankAccountType>;
-using FxDynamicArrayBankAccountType2 = FxKeywordArray<FxBankAccountType2>;
-using FxDynamicArrayDayOfWeek = FxKeywordArray<FxDayOfWeek>;
+using FxDynamicArrayBankAccountType = FxKeywordList<FxBankAccountType>;
+using FxDynamicArrayBankAccountType2 = FxKeywordList<FxBankAccountType2>;
+using FxDynamicArrayDayOfWeek = FxKeywordList<FxDayOfWeek>;
 
 class FX_API FxDynamicArrayString : public FxTypedArray<FxString> {
 public:
