@@ -8,13 +8,15 @@
 namespace Util {
 
 /// A stream, of mode "rb" or "wb", for the caller to close; null when the file cannot be opened. A file that this
-/// creates is private to the user, since requests and replies hold passwords and account data.
-std::FILE* _CVfopen(const char* path, const char* mode, const char* sourceFile, int line);
+/// writes is private to the user, since requests and replies hold passwords and account data.
+std::FILE* _CVfopen(const char* path, const char* mode, const char* sourceFile = __builtin_FILE(),
+                    int line = __builtin_LINE());
 
 /// 0, with `status` filled, when the file exists.
-int _CV_stat(const char* path, struct stat* status, const char* sourceFile, int line);
+int _CV_stat(const char* path, struct stat* status, const char* sourceFile = __builtin_FILE(),
+             int line = __builtin_LINE());
 
 /// 0 when the file was deleted.
-int _CVunlink(const char* path, const char* sourceFile, int line);
+int _CVunlink(const char* path, const char* sourceFile = __builtin_FILE(), int line = __builtin_LINE());
 
 }  // namespace Util

@@ -6,7 +6,6 @@
 #include "cvfxsd32/core/memory.h"
 
 namespace {
-constexpr uint32_t kMaxBufferSize = 4'000'000'000;
 constexpr uint32_t kDefaultIncrement = 512;
 constexpr uint64_t kLargePiece = 16'384;
 }  // namespace
@@ -16,7 +15,7 @@ FxBuffer::FxBuffer(uint32_t initial, uint32_t increment) {
         increment = increment != 0 ? increment : kDefaultIncrement;
         initial = increment;
     }
-    GrowBuffer(std::min(initial, kMaxBufferSize));
+    GrowBuffer(std::min(initial, kMaxSize));
     m_increment = increment;
 }
 
@@ -115,7 +114,7 @@ FxBufferResult FxBuffer::CopyBuffer(FxBuffer* target, uint32_t offset, uint32_t 
     return FXBUFFER_OK;
 }
 
-uint32_t FxBuffer::GetMaxBufferSize() const { return kMaxBufferSize; }
+uint32_t FxBuffer::GetMaxBufferSize() const { return kMaxSize; }
 
 // Room is made piece by piece, but the bytes move once, at the end: they may lie in our own block.
 FxBufferResult FxBuffer::Put(const char* bytes, uint64_t count, uint64_t pieceSize) {

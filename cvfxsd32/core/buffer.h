@@ -18,6 +18,8 @@ enum FxBufferResult : int32_t {
 /// and every write cuts the data after what it wrote. The bytes are wiped before their memory is released.
 class FX_API FxBuffer {
 public:
+    static constexpr uint32_t kMaxSize = 4'000'000'000;
+
     /// An `initial` size of 0 means one increment, and then an `increment` of 0 means 512.
     FxBuffer(uint32_t initial, uint32_t increment);
     virtual ~FxBuffer();

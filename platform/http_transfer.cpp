@@ -1,0 +1,213 @@
+#include "platform/http_transfer.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "cvfxsd32/core/buffer.h"
+#include "cvfxsd32/core/internal/ascii.h"
+
+namespace fx {
+namespace {
+
+constexpr int kLongestWaitMs = 100;
+constexpr uint32_t kLongestTimeoutSeconds = INT_MAX / 1000;  // libcurl's limit
+constexpr uint64_t kMaxHeaderBytes = 1 << 20;
+constexpr long kHttpOk = 200;
+constexpr char kContentTypeHeader[] = "Content-Type: ";
+
+Handle<char, curl_free> PartOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
+    char* text = nullptr;
+    curl_url_get(url, part, &text, flags);
+    return Handle<char, curl_free>(text);
+}
+
+uintptr_t CountOf(CURL* easy, CURLINFO what) {
+    curl_off_t count = 0;
+    curl_easy_getinfo(easy, what, &count);
+    return std::max<curl_off_t>(count, 0);
+}
+
+ssl_st* TlsConnectionOf(CURL* easy) {
+    curl_tlssessioninfo* tls = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_TLS_SSL_PTR, &tls);
+    return tls && tls->backend == CURLSSLBACKEND_OPENSSL ? static_cast<ssl_st*>(tls->internals) : nullptr;
+}
+
+WebRelayStatus StatusOf(CURLcode result) {
+    switch (result) {
+        case CURLE_OK: return WR_OK;
+        case CURLE_OPERATION_TIMEDOUT: return WR_TIMEOUT;
+        case CURLE_COULDNT_RESOLVE_HOST: return WR_NAMENOTRESOLVED;
+        case CURLE_COULDNT_CONNECT: return WR_CANNOTCONNECT;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_PROXY: return WR_CONNECTERROR;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION: return WR_SECURECHANNEL;
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR: return WR_CONNECTIONLOST;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_WEIRD_SERVER_REPLY: return WR_BADRESPONSE;
+        case CURLE_WRITE_ERROR: return WR_WRITEERROR;
+        default: return WR_INTERNALERROR;
+    }
+}
+
+}  // namespace
+
+HttpTransfer::~HttpTransfer() {
+    if (m_isStarted) curl_multi_remove_handle(m_multi.get(), m_easy.get());
+}
+
+WebRelayStatus HttpTransfer::Prepare(const char* url, std::optional<std::string_view> body, const char* tempPath) {
+    m_body = body;
+    m_url.reset(curl_url());
+    m_easy.reset(curl_easy_init());
+    m_multi.reset(curl_multi_init());
+    if (!m_url || !m_easy || !m_multi || !m_tempPath.Assign(ascii::ViewOf(tempPath))) return WR_NOMEMORY;
+    if (const WebRelayStatus status = ParseUrl(url); status != WR_OK) return status;
+
+    bool isSet = Set(CURLOPT_CURLU, m_url.get()) && Set(CURLOPT_NOSIGNAL, 1L) &&
+                 Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1}) &&
+                 Set(CURLOPT_SSLVERSION, long{CURL_SSLVERSION_TLSv1_2}) && Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
+                 Set(CURLOPT_HEADERFUNCTION, OnHeader) && Set(CURLOPT_HEADERDATA, this) &&
+                 Set(CURLOPT_WRITEFUNCTION, OnBody) && Set(CURLOPT_WRITEDATA, this);
+
+    // OnConnected verifies the server in libcurl's place, which could tell neither which root anchored the chain nor
+    // show a refused chain to the certificate callback.
+    isSet = isSet && Set(CURLOPT_PREREQFUNCTION, OnConnected) && Set(CURLOPT_PREREQDATA, this) &&
+            Set(CURLOPT_SSL_VERIFYPEER, 0L) && Set(CURLOPT_SSL_VERIFYHOST, 0L);
+
+    if (body) {
+        isSet = isSet && Set(CURLOPT_POSTFIELDS, body->empty() ? "" : body->data()) &&
+                Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size())) && AddHeader("Expect:") &&
+                m_contentTypeLine.Assign(kContentTypeHeader) && m_contentTypeLine.Append(kOfxContentType);
+    }
+    return isSet ? WR_OK : WR_NOMEMORY;
+}
+
+WebRelayStatus HttpTransfer::ParseUrl(const char* url) {
+    if (curl_url_set(m_url.get(), CURLUPART_URL, url, 0) != CURLUE_OK) return WR_BADARGUMENT;
+    const auto scheme = PartOf(m_url.get(), CURLUPART_SCHEME);
+    m_isSecure = ascii::ViewOf(scheme.get()) == "https";
+    if (!m_isSecure && ascii::ViewOf(scheme.get()) != "http") return WR_BADARGUMENT;
+
+    const auto hostPart = PartOf(m_url.get(), CURLUPART_HOST, CURLU_PUNYCODE);
+    std::string_view host = ascii::ViewOf(hostPart.get());
+    if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
+    if (host.ends_with('.')) host.remove_suffix(1);
+    if (host.empty()) return WR_BADARGUMENT;
+    return m_host.Assign(host) ? WR_OK : WR_NOMEMORY;
+}
+
+WebRelayStatus HttpTransfer::SetOptions(const char* contentType, std::string_view headers, uint32_t timeoutSeconds) {
+    if (const std::string_view type = ascii::ViewOf(contentType); !type.empty()) {
+        if (type.find_first_of("\r\n") != type.npos) return WR_BADARGUMENT;
+        if (!m_contentTypeLine.Assign(kContentTypeHeader) || !m_contentTypeLine.Append(type)) return WR_NOMEMORY;
+    }
+    while (!headers.empty()) {
+        const std::string_view line = headers.substr(0, headers.find_first_of("\r\n"));
+        headers.remove_prefix(std::min(line.size() + 1, headers.size()));
+        if (line.empty()) continue;
+        const bool isType = ascii::StartsWithIgnoringCase(line, "Content-Type:");
+        if (!(isType ? m_contentTypeLine.Assign(line) : AddHeader(line))) return WR_NOMEMORY;
+    }
+    return Set(CURLOPT_TIMEOUT, long{std::min(timeoutSeconds, kLongestTimeoutSeconds)}) ? WR_OK : WR_BADARGUMENT;
+}
+
+bool HttpTransfer::AddHeader(std::string_view line) {
+    FxString terminated;
+    curl_slist* list = terminated.Assign(line) ? curl_slist_append(m_headers.get(), terminated) : nullptr;
+    if (!m_headers) m_headers.reset(list);
+    return list != nullptr;
+}
+
+WebRelayStatus HttpTransfer::Start() {
+    if (!m_replyFile.Create(m_tempPath.View()) || !m_headerFile.Create(m_tempPath.View())) return WR_NOTEMPFILE;
+    m_isStarted = (!m_body || AddHeader(m_contentTypeLine.View())) && Set(CURLOPT_HTTPHEADER, m_headers.get()) &&
+                  curl_multi_add_handle(m_multi.get(), m_easy.get()) == CURLM_OK;
+    return m_isStarted ? WR_OK : WR_NOMEMORY;
+}
+
+void HttpTransfer::Advance() {
+    ReportProgress();
+    if (HasEnded()) return;
+
+    int count = 0;
+    if (curl_multi_poll(m_multi.get(), nullptr, 0, kLongestWaitMs, nullptr) != CURLM_OK ||
+        curl_multi_perform(m_multi.get(), &count) != CURLM_OK) {
+        m_outcome = m_outcome.value_or(WR_INTERNALERROR);
+    }
+    const CURLMsg* end = curl_multi_info_read(m_multi.get(), &count);
+    if (!end || HasEnded()) return;
+    m_outcome = OutcomeOf(end->data.result);
+    if (m_outcome == WR_OK) ReportProgress();
+}
+
+void HttpTransfer::ReportProgress() {
+    HVCallbackInfo info{.context = m_context,
+                        .phase = m_phase,
+                        .sent = CountOf(m_easy.get(), CURLINFO_SIZE_UPLOAD_T),
+                        .sendTotal = m_body ? m_body->size() : 0,
+                        .received = m_replyFile.Size(),
+                        .receiveTotal = CountOf(m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T)};
+    m_callback(HVCALLBACK_PROGRESS, &info);
+
+    if (m_phase == FXOP_SENDING && m_outcome != WR_CANCELLED && (info.sent == info.sendTotal || info.received > 0)) {
+        info.phase = m_phase = FXOP_RECEIVING;
+        m_callback(HVCALLBACK_PROGRESS, &info);
+    }
+}
+
+WebRelayStatus HttpTransfer::OutcomeOf(CURLcode result) const {
+    long code = 0;
+    curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &code);
+    if (code > kHttpOk) return static_cast<WebRelayStatus>(WR_HTTP_ANSWER + code);
+    if (result != CURLE_OK) return StatusOf(result);
+    if (code != kHttpOk) return WR_BADRESPONSE;
+    return m_hasAllHeaders ? WR_OK : WR_CONNECTIONLOST;  // libcurl lets a reply end within its headers
+}
+
+void HttpTransfer::ReportEnd() {
+    if (!m_isStarted) return;
+    const bool hasReply = m_replyFile.HandOver();
+    const bool hasHeaders = m_headerFile.HandOver();
+    if (m_outcome == WR_OK && !(hasReply && hasHeaders)) m_outcome = WR_WRITEERROR;
+
+    HVCallbackInfo info{
+        .context = m_context, .status = *m_outcome, .replyPath = m_replyFile.Path(), .headerPath = m_headerFile.Path()};
+    m_callback(HVCALLBACK_FINISHED, &info);
+}
+
+// libcurl calls this after the handshake and before the first byte of the request.
+int HttpTransfer::OnConnected(void* self, char*, char*, int, int) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    if (transfer.m_isSecure) {
+        ssl_st* connection = TlsConnectionOf(transfer.m_easy.get());
+        const WebRelayStatus verdict =
+            connection ? transfer.m_check.Run(connection, transfer.m_host, transfer.m_context) : WR_SECURECHANNEL;
+        if (verdict != WR_OK) transfer.m_outcome = verdict;
+    }
+    transfer.m_phase = transfer.m_body ? FXOP_SENDING : FXOP_RECEIVING;
+    return transfer.HasEnded() ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+}
+
+size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t count, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    TemporaryFile& file = transfer.m_headerFile;
+    const std::string_view line(bytes, count);
+    if (line.starts_with("HTTP/")) {  // what came before a status line belonged to an interim answer
+        transfer.m_hasAllHeaders = false;
+        return file.Truncate() ? count : 0;
+    }
+    if (line == "\r\n" || line == "\n") transfer.m_hasAllHeaders = true;
+    return file.Size() + count <= kMaxHeaderBytes && file.Append(line) ? count : 0;
+}
+
+size_t HttpTransfer::OnBody(char* bytes, size_t, size_t count, void* self) {
+    TemporaryFile& file = static_cast<HttpTransfer*>(self)->m_replyFile;
+    return file.Size() + count <= FxBuffer::kMaxSize && file.Append({bytes, count}) ? count : 0;
+}
+
+}  // namespace fx

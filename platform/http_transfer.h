@@ -1,0 +1,75 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "cvfxsd32/core/string.h"
+#include "platform/certificates.h"
+#include "platform/handle.h"
+#include "platform/temporary_file.h"
+#include "platform/web_relay.h"
+
+namespace fx {
+
+/// One HTTP exchange over a libcurl connection of its own, from the URL to the two files of the reply.
+class HttpTransfer {
+public:
+    HttpTransfer(TransferCallback callback, void* context) : m_callback(callback), m_context(context) {}
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    /// Prepares a POST of `body` or, without one, a GET.
+    WebRelayStatus Prepare(const char* url, std::optional<std::string_view> body, const char* tempPath);
+    WebRelayStatus SetOptions(const char* contentType, std::string_view headers, uint32_t timeoutSeconds);
+    ServerCheck& Check() { return m_check; }
+
+    WebRelayStatus Start();
+    /// One turn of waiting and working, with its progress callbacks.
+    void Advance();
+    void Cancel() { m_outcome = WR_CANCELLED; }
+    bool HasEnded() const { return m_outcome.has_value(); }
+    /// Hands the outcome and the files to the callback, if the transfer was ever started.
+    void ReportEnd();
+
+private:
+    template <class Value>
+    bool Set(CURLoption option, Value value) {
+        return curl_easy_setopt(m_easy.get(), option, value) == CURLE_OK;
+    }
+
+    WebRelayStatus ParseUrl(const char* url);
+    bool AddHeader(std::string_view line);
+    void ReportProgress();
+    WebRelayStatus OutcomeOf(CURLcode result) const;
+
+    static int OnConnected(void* self, char*, char*, int, int);
+    static size_t OnHeader(char* bytes, size_t, size_t count, void* self);
+    static size_t OnBody(char* bytes, size_t, size_t count, void* self);
+
+    TransferCallback m_callback;
+    void* m_context;
+    FxString m_host;  // as a certificate must name it
+    FxString m_tempPath;
+    FxString m_contentTypeLine;
+    std::optional<std::string_view> m_body;
+    ServerCheck m_check;
+    TemporaryFile m_replyFile;
+    TemporaryFile m_headerFile;
+
+    Handle<CURLU, curl_url_cleanup> m_url;
+    Handle<curl_slist, curl_slist_free_all> m_headers;
+    Handle<CURL, curl_easy_cleanup> m_easy;
+    Handle<CURLM, curl_multi_cleanup> m_multi;
+
+    FxOpCode m_phase = FXOP_CONNECTING;
+    std::optional<WebRelayStatus> m_outcome;
+    bool m_isSecure = true;
+    bool m_isStarted = false;
+    bool m_hasAllHeaders = false;
+};
+
+}  // namespace fx

@@ -1,0 +1,89 @@
+#include "cvfxsd32/envelope/transport/file_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileExchange : public testing::Test, public ReceiverRequest {
+protected:
+    FileExchange() { request += "<USERPASS>secret"; }
+
+    void BuildFileSpec(const char* name, char* out) override { std::strcpy(out, folder.PathOf(name).c_str()); }
+    uint16_t RRYesNoMsg(const char* text) override {
+        questions.push_back(text);
+        return answer;
+    }
+
+    test::ScratchFolder folder;
+    std::vector<std::string> questions;
+    uint16_t answer = 1;
+    FxBuffer request{0, 0};
+    FxBuffer reply{0, 0};
+    uint32_t size = 0;
+};
+
+TEST_F(FileExchange, CarriesRequestAndReply) {
+    const std::string received(25'000, 'r');
+    folder.Write("RECV.DAT", received);
+    folder.Write("SEND.DAT", "an earlier and longer request that anybody can read");
+    fs::permissions(folder.PathOf("SEND.DAT"), fs::perms::all);
+    request.SetBufferOffset(3);
+
+    ASSERT_EQ(SendPlusHeadersContent("ignored", &request, nullptr, "ignored"), FXNET_OK);
+    EXPECT_EQ(folder.Read("SEND.DAT"), "<USERPASS>secret");
+    EXPECT_EQ(fs::status(folder.PathOf("SEND.DAT")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(questions,
+              std::vector<std::string>{
+                  "Go to the directory that contains CVW.INI. There you will find a SEND.DAT file containing "
+                  "your requests.\n\nIf you wish to continue, copy or create a RECV.DAT file and press YES.\n"
+                  "If you wish to cancel, press NO."});
+    EXPECT_EQ(GetReplySize(size), FXNET_OK);
+    EXPECT_EQ(size, received.size());
+    EXPECT_EQ(LoadReply(&reply), FXNET_OK);
+    EXPECT_EQ(reply.View(), received);
+
+    EXPECT_EQ(LoadReply(&reply), FXNET_LOADFAILED);
+    EXPECT_EQ(reply.View(), received + received);
+}
+
+TEST_F(FileExchange, ServesNoStaleReply) {
+    folder.Write("RECV.DAT", "reply");
+    ASSERT_EQ(Get(""), FXNET_OK);
+    folder.Write("RECV.DAT", "another reply");
+    EXPECT_EQ(LoadReply(&reply), FXNET_LOADFAILED);
+
+    answer = 0;
+    EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
+    EXPECT_EQ(GetReplySize(size), FXNET_NOREPLY);
+
+    ASSERT_EQ(Get(""), FXNET_OK);
+    fs::remove(folder.PathOf("RECV.DAT"));
+    EXPECT_EQ(Get(""), FXNET_OK);
+    EXPECT_EQ(GetReplySize(size), FXNET_NOREPLY);
+}
+
+TEST_F(FileExchange, DoesNotAskWhenTheRequestCannotBeWritten) {
+    fs::create_directory(folder.PathOf("SEND.DAT"));
+    EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
+    fs::remove(folder.PathOf("SEND.DAT"));
+    fs::create_symlink("/dev/full", folder.PathOf("SEND.DAT"));
+    EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(FileExchange, ByDefaultWritesIntoTheCurrentFolderAndAnswersNo) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.Path());
+    ReceiverAccess access;
+    FxNetRequest* plain = access.NewNetRequest();
+    EXPECT_EQ(plain->Send("", &request), FXNET_INITFAILED);
+    access.DeleteNetRequest(plain);
+    fs::current_path(before);
+    EXPECT_EQ(folder.Read("SEND.DAT"), "<USERPASS>secret");
+}
+
+}  // namespace

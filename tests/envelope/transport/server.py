@@ -1,0 +1,52 @@
+"""The peer of the transport's tests: server.py [CERTIFICATE]
+
+Prints its URL and serves until its input ends; then prints the line of every request that it received.
+"""
+
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).parents[2] / "support"))
+import loopback
+
+received = []
+
+
+class Handler(loopback.Handler):
+    def parse_request(self):
+        received.append(self.raw_requestline.decode("latin-1").strip())
+        return super().parse_request()
+
+    def do_POST(self):
+        body = self.read_body()
+        match self.path.split("/")[1:]:
+            case ["echo"]:
+                self.reply(body)
+            case ["headers"]:
+                self.reply(bytes(self.headers))
+            case ["status", code]:
+                self.reply(b"" if code == "204" else b"text", int(code), {"Location": "/echo", "X-Code": code})
+            case ["interim"]:
+                self.wfile.write(b"HTTP/1.1 103 Early Hints\r\nX-Early: 1\r\n\r\n")
+                self.reply(b"text", headers={"X-First": "a: b", "X-Last": "z"})
+            case ["stall"]:
+                self.rfile.read()
+            case ["cut", where]:
+                self.wfile.write(CUT_REPLIES[where])
+                self.close_connection = True
+
+    do_GET = do_POST
+
+
+CUT_REPLIES = {
+    "start": b"",
+    "headers": b"HTTP/1.1 200 OK\r\nContent-Type: application/x-ofx\r\n",
+    "body": b"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ntext",
+    "chunks": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\ntext\r\n",
+}
+
+with loopback.serving(Handler, *sys.argv[1:]) as url:
+    print(url, flush=True)
+    sys.stdin.read()
+print(*received, sep="\n")
