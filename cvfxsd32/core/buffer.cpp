@@ -31,7 +31,7 @@ char FxBuffer::GetCh(int32_t position) const {
 FxBufferResult FxBuffer::WriteLarge(const char* bytes, uint64_t count) { return Put(bytes, count, kLargePiece); }
 
 FxBufferResult FxBuffer::WriteString(const char* text) {
-    return text ? WriteLarge(text, std::strlen(text) + 1) : FXBUFFER_OK;
+    return text ? PutText({text, std::strlen(text) + 1}) : FXBUFFER_OK;
 }
 
 FxBufferResult FxBuffer::Write(const FxBuffer* other) {
@@ -115,6 +115,10 @@ FxBufferResult FxBuffer::CopyBuffer(FxBuffer* target, uint32_t offset, uint32_t 
 }
 
 uint32_t FxBuffer::GetMaxBufferSize() const { return kMaxSize; }
+
+FxBufferResult FxBuffer::PutText(std::string_view bytes) {
+    return Put(bytes.data(), bytes.size(), bytes.size() <= UINT16_MAX ? bytes.size() : kLargePiece);
+}
 
 // Room is made piece by piece, but the bytes move once, at the end: they may lie in our own block.
 FxBufferResult FxBuffer::Put(const char* bytes, uint64_t count, uint64_t pieceSize) {

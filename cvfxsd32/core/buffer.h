@@ -41,9 +41,9 @@ public:
     void operator+=(char byte) { Write(byte); }
     void operator+=(const char* text);
 
-    /// `WriteLarge`, inline while the bytes fit the allocation.
+    /// `Write`, or `WriteLarge` for more than that can take; inline while the bytes fit the allocation.
     FxBufferResult Append(std::string_view bytes) {
-        if (bytes.empty() || bytes.size() > m_allocation - m_cursor) return WriteLarge(bytes.data(), bytes.size());
+        if (bytes.empty() || bytes.size() > m_allocation - m_cursor) return PutText(bytes);
         std::memmove(m_data + m_cursor, bytes.data(), bytes.size());
         m_size = m_cursor += static_cast<uint32_t>(bytes.size());
         return FXBUFFER_OK;
@@ -82,6 +82,7 @@ protected:
     virtual uint32_t GetMaxBufferSize() const;
 
 private:
+    FxBufferResult PutText(std::string_view bytes);
     FxBufferResult Put(const char* bytes, uint64_t count, uint64_t pieceSize);
     FxBufferResult MakeRoom(uint64_t end);
     bool GrowBuffer(uint32_t need);
