@@ -26,7 +26,6 @@ class CipherHandler : public TransformHandler {
 public:
     CipherHandler(const FxCryptoInfoType& type, FxCryptoAlgObj& object) : m_binding{type, object.handlerContext} {}
 
-    /// Passed to the implementation at the next init; to CBC it is the `CbcMode`.
     void SetKeyFlag(uint32_t flag) { m_keyFlag = flag; }
 
     virtual FxCryptoError BlockSize(uint32_t& size) const {

@@ -56,6 +56,13 @@ FxCryptoError FxCryptoDecryptInit(FxCryptoAlgObj* object, FxCryptoKeyObj* key, F
     return InitChosen<CipherHandler>(object, key, chooser, cancel, Direction::kDecrypt);
 }
 
+FxCryptoError FxCryptoSetKeyFlag(FxCryptoAlgObj* object, uint32_t flag) {
+    CipherHandler* handler = nullptr;
+    if (auto error = FindHandler(object, handler)) return error;
+    handler->SetKeyFlag(flag);
+    return FXCRYPTO_OK;
+}
+
 FxCryptoError FxCryptoGetBlockSize(FxCryptoAlgObj* object, uint32_t& size) {
     CipherHandler* handler = nullptr;
     if (auto error = FindReadyHandler(object, handler)) return error;

@@ -15,6 +15,8 @@ FxCryptoError FxCryptoEncryptInit(FxCryptoAlgObj* object, FxCryptoKeyObj* key, F
                                   const FxCancelCheck* cancel = nullptr);
 FxCryptoError FxCryptoDecryptInit(FxCryptoAlgObj* object, FxCryptoKeyObj* key, FxCryptoChooser chooser,
                                   const FxCancelCheck* cancel = nullptr);
+/// Passed to the implementation at the next init; to triple DES it is the `CbcMode`.
+FxCryptoError FxCryptoSetKeyFlag(FxCryptoAlgObj* object, uint32_t flag);
 FxCryptoError FxCryptoGetBlockSize(FxCryptoAlgObj* object, uint32_t& size);
 
 FxCryptoError FxCryptoEncryptUpdate(FxCryptoAlgObj* object, uint8_t* output, uint32_t& produced, uint32_t room,
