@@ -200,8 +200,9 @@ void FxParseEngine::BeginBody() {
     if (At(start) == '/') {
         kind = kEndTag;
         start = SkipWhiteSpace(start + 1);
-    } else if (At(start) == '!' && ReadCData(item, first, start, contentOnly)) [[unlikely]] {
-        return true;
+    } else if (At(start) == '!') [[unlikely]] {
+        item = ReadCData(first, start, contentOnly);
+        if (item.kind == kCData) return true;
     }
     uint32_t nameEnd = start;
     while (nameEnd < Size() && !Is(kEndsName, m_text[nameEnd])) ++nameEnd;
@@ -209,20 +210,20 @@ void FxParseEngine::BeginBody() {
     return true;
 }
 
-bool FxParseEngine::ReadCData(FxTagItemInfo& item, uint32_t open, uint32_t bang, bool contentOnly) {
+/// No item when the section is misspelt or never ends.
+FxParseEngine::FxTagItemInfo FxParseEngine::ReadCData(uint32_t open, uint32_t bang, bool contentOnly) {
     uint32_t content = bang + 1;
     for (const std::string_view word : {"[", "CDATA", "["}) {
         content = SkipWhiteSpace(content);
-        if (!fx::ascii::StartsWithIgnoringCase(m_text.substr(content), word)) return false;
+        if (!fx::ascii::StartsWithIgnoringCase(m_text.substr(content), word)) return {};
         content += static_cast<uint32_t>(word.size());
     }
     const uint32_t contentEnd = FindCDataEnd(content);
-    if (contentEnd == Size()) return false;
+    if (contentEnd == Size()) return {};
 
     const uint32_t end = Find('<', contentEnd);
-    item = contentOnly ? FxTagItemInfo{kCData, contentEnd - content, content, end}
-                       : FxTagItemInfo{kCData, TrimBack(end, open) - open, open, end};
-    return true;
+    if (contentOnly) return {kCData, contentEnd - content, content, end};
+    return {kCData, TrimBack(end, open) - open, open, end};
 }
 
 /// The position of the next "]]>", which may have white space between its characters.
@@ -281,10 +282,14 @@ int32_t FxParseEngine::NextToken(FxTagDictionaryEntry* entry, FxString* value) {
 
     FxParseToken token = FXTOKEN_ENDTAG;
     if (m_current.kind == kStartTag) {
-        m_lookAhead.end = m_current.end;
-        if (!NextMarkup(m_lookAhead)) return FXTOKEN_UNUSABLE;
-        token = m_lookAhead.IsValue() ? FXTOKEN_ELEMENT : FXTOKEN_AGGREGATE;
-        if (token == FXTOKEN_ELEMENT && !GetElementValue(*value)) return FXTOKEN_UNUSABLE;
+        FxTagItemInfo next = {.end = m_current.end};
+        if (!NextMarkup(next)) return FXTOKEN_UNUSABLE;
+        token = next.IsValue() ? FXTOKEN_ELEMENT : FXTOKEN_AGGREGATE;
+        if (token == FXTOKEN_AGGREGATE) {
+            m_lookAhead = next;
+        } else if (!GetElementValue(next, *value)) {
+            return FXTOKEN_UNUSABLE;
+        }
     }
     *entry = {tag, fx::TagName(tag).data()};
     return token;
@@ -324,10 +329,10 @@ FxTagID FxParseEngine::ResolveUnknownName() {
     return tag;
 }
 
-inline bool FxParseEngine::GetElementValue(FxString& value) {
-    m_current = m_lookAhead;
-    m_lookAhead.kind = kNoItem;
-    return ReadValue(TextOf(m_current), m_current.kind == kText, value);
+/// Makes the item the current one and reads it.
+[[gnu::always_inline]] inline bool FxParseEngine::GetElementValue(const FxTagItemInfo& item, FxString& value) {
+    m_current = item;
+    return ReadValue(TextOf(item), item.kind == kText, value);
 }
 
 uint16_t FxParseEngine::SkipElement() {

@@ -91,7 +91,7 @@ private:
 
     // Items
     bool NextItem(FxTagItemInfo& item, bool contentOnly = false);
-    bool ReadCData(FxTagItemInfo& item, uint32_t open, uint32_t bang, bool contentOnly);
+    FxTagItemInfo ReadCData(uint32_t open, uint32_t bang, bool contentOnly);
     uint32_t FindCDataEnd(uint32_t position);
     bool NextMarkup(FxTagItemInfo& item);
     uint32_t FindCommentClose(uint32_t bang);
@@ -102,7 +102,7 @@ private:
     FxTagID ResolveUnknownName();
     bool SkipToEndTag(std::string_view name);
     bool IndexEndTags();
-    bool GetElementValue(FxString& value);
+    bool GetElementValue(const FxTagItemInfo& item, FxString& value);
 
     FxBuffer* m_buffer;
     std::string_view m_block;    // the buffer's data when the text was loaded

@@ -54,7 +54,7 @@ struct TagHashTable {
 extern const TagHashTable kTagHashTable;
 
 /// `FXTAG_NONE` for an unknown or empty name.
-inline FxTagID FindTag(std::string_view name) {
+[[gnu::always_inline]] inline FxTagID FindTag(std::string_view name) {
     const TagKey key = TagKey::Of(name);
     for (size_t slot = TagHashTable::FirstSlot(key);; slot = TagHashTable::NextSlot(slot)) {
         const auto tag = static_cast<FxTagID>(kTagHashTable.idInSlot[slot]);

@@ -1,0 +1,123 @@
+#include "cvfxsd32/framework/utility.h"
+
+#include "tests/framework/reading_support.h"
+
+namespace reading {
+namespace {
+
+using Utility = Test;
+
+TEST_F(Utility, EntitiesFollowTheXmlQuoteSwitch) {
+    const char* text = "a 'b' & c";
+    EXPECT_EQ(FxUtility::GetMacroChar("AMP"), '&');
+    EXPECT_EQ(FxUtility::GetMacroChar("quot"), '\0');
+    EXPECT_STREQ(FxUtility::GetMacroString('<'), "lt");
+    EXPECT_EQ(FxUtility::GetMacroString('"'), nullptr);
+    EXPECT_EQ(FxUtility::ContainsMacro(text), text + 6);
+
+    FxUtility::SetXmlQuoteMacros(2);
+    EXPECT_EQ(FxUtility::GetMacroChar("quot"), '"');
+    EXPECT_STREQ(FxUtility::GetMacroString('\''), "apos");
+    EXPECT_EQ(FxUtility::ContainsMacro(text), text + 2);
+    EXPECT_EQ(FxUtility::ContainsMacro("a b"), nullptr);
+    EXPECT_EQ(FxUtility::ContainsMacro(nullptr), nullptr);
+}
+
+TEST_F(Utility, FindsMissingTagsDepthFirst) {
+    Node root;
+    root.children.emplace_back();  // an empty slot
+    Node& deep = root.AddChild().AddChild().AddChild();
+    deep.required = {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}};
+    Node& later = root.AddChild();
+    later.required = {{FXTAG_NAME, FXVERSIONS_ALL}};
+
+    FxDataObj* object = &root;
+    FxTagID tag = FXTAG_NONE;
+    EXPECT_EQ(FxUtility::AllRequiredPresent(&object, &tag), 0);
+    EXPECT_EQ(object, &deep);
+    EXPECT_EQ(tag, FXTAG_CODE);
+
+    EXPECT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_NONE), FXTAG_CODE);
+    EXPECT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_CODE), FXTAG_MEMO);
+    EXPECT_EQ(object, &deep);
+    EXPECT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_MEMO), FXTAG_NONE);
+    EXPECT_EQ(object, nullptr);
+
+    root.required = {{FXTAG_OFX, FXVERSIONS_ALL}};
+    object = &root;
+    EXPECT_EQ(FxUtility::AllRequiredPresent(&object, &tag), 0);
+    EXPECT_EQ(object, &root);
+    EXPECT_EQ(tag, FXTAG_OFX);
+
+    root.required = deep.required = later.required = {};
+    EXPECT_EQ(FxUtility::AllRequiredPresent(&object, &tag), 1);
+    EXPECT_EQ(object, &root);
+    EXPECT_EQ(tag, FXTAG_NONE);
+}
+
+TEST_F(Utility, FindCountsFromOneAndStopsAtAHole) {
+    FxDynamicArrayDataObj array;
+    for (const auto& [index, type] : {std::pair{0, FXTAG_FI}, {1, FXTAG_BAL}, {2, FXTAG_FI}, {4, FXTAG_STATUS}}) {
+        array.Set(index, new Node);
+        array.Get(index)->SetType(type);
+    }
+    EXPECT_EQ(FxUtility::Find(&array, FXTAG_FI, 0), 1);
+    EXPECT_EQ(FxUtility::Find(&array, FXTAG_FI, 1), 1);
+    EXPECT_EQ(FxUtility::Find(&array, FXTAG_FI, 2), 3);
+    EXPECT_EQ(FxUtility::Find(&array, FXTAG_STATUS, 1), 0);
+    EXPECT_EQ(FxUtility::Find(&array, FXTAG_STATUS, 5), 5);
+    EXPECT_EQ(FxUtility::Find(&array, FXTAG_STATUS, 6), 0);
+}
+
+TEST_F(Utility, NamesTagsAndObjects) {
+    Node node;
+    node.SetType(FXTAG_VELM_BID);
+    EXPECT_STREQ(FxUtility::ObjectToString(&node), "VELM.BID");
+    EXPECT_STREQ(FxUtility::ObjectToString(nullptr), "OBJECT NULL");
+    EXPECT_STREQ(FxUtility::TagToString(FXTAG_NONE), "TAG UNKNOWN");
+    EXPECT_STREQ(FxUtility::TagToString(static_cast<FxTagID>(834)), "");
+}
+
+TEST_F(Utility, BlanksBadCharacters) {
+    const auto buffer = BufferOf(std::string_view("a\tb\r\n\0~\x7F\xE9z", 10));
+    buffer->SetBufferOffset(1);
+    EXPECT_EQ(FxUtility::RemoveBadCharFromBuffer(buffer.get()), 1);
+    EXPECT_EQ(buffer->View(), "a b\r\n ~  z");
+    EXPECT_EQ(buffer->GetBufferOffset(), 10u);
+}
+
+TEST_F(Utility, ReadsSmallNumbersWithoutWrapping) {
+    constexpr uint16_t kUntouched = 777;
+    const struct {
+        const char* text;
+        int16_t digits;
+        uint16_t scale;
+        uint16_t value;
+    } cases[] = {
+        {"12", 2, 3, 120},           {"5", 0, 3, 500},
+        {"65535", -1, 1, 65535},     {"", 0, 0, 0},
+        {"12", 3, 0, kUntouched},    {"", 1, 0, kUntouched},
+        {"1a", 0, 0, kUntouched},    {"7", 0, 5, kUntouched},
+        {"66000", 0, 0, kUntouched}, {"123456", 0, 0, kUntouched},
+    };
+    for (const auto& expected : cases) {
+        uint16_t value = kUntouched;
+        EXPECT_EQ(FxUtility::AscToUInt(expected.text, &value, expected.digits, expected.scale),
+                  expected.value == kUntouched ? FXPARSE_REFUSED : FXPARSE_OK);
+        EXPECT_EQ(value, expected.value) << expected.text;
+    }
+}
+
+TEST_F(Utility, PacksLeastSignificantByteFirst) {
+    char bytes[8] = {};
+    FxUtility::PackLong(bytes + 3, 0xF1E2D3C4);
+    FxUtility::PackShort(bytes + 1, 0xA596);
+    FxUtility::PackByte(bytes, 'x');
+    EXPECT_STREQ(bytes, "x\x96\xA5\xC4\xD3\xE2\xF1");
+    EXPECT_EQ(FxUtility::UnPackByte(bytes), 'x');
+    EXPECT_EQ(FxUtility::UnPackShort(bytes + 1), 0xA596);
+    EXPECT_EQ(FxUtility::UnPackLong(bytes + 3), 0xF1E2D3C4);
+}
+
+}  // namespace
+}  // namespace reading
