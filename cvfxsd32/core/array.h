@@ -140,10 +140,9 @@ public:
         return spare;
     }
 
-    /// Deletes the element and leaves a hole.
-    void Delete(uint16_t index) {
-        if (index < Entries()) delete static_cast<T*>(Exchange(index, nullptr));
-    }
+    /// Hands the element to the caller and leaves a hole.
+    T* Release(uint16_t index) { return index < Entries() ? static_cast<T*>(Exchange(index, nullptr)) : nullptr; }
+    void Delete(uint16_t index) { delete Release(index); }
     /// Deletes the elements from index `count` on.
     void DeleteFrom(uint16_t count) {
         for (uint16_t i = count; i < Entries(); ++i) Delete(i);

@@ -117,9 +117,9 @@ public:
     void NoteNamedInWarning() { m_namedInWarning = true; }
     bool IsNamedInWarning() const { return m_namedInWarning; }
 
-    /// The installed factory; the library's own, of version 1, is made on first use. Null when that fails.
+    /// The installed factory, or else the library's own, of version 1. Never null.
     static FxDataObjFactory* GetFactory();
-    /// Installs a factory that stays the host's, or none for null. It must not race with other users of the library.
+    /// Installs a factory that stays the host's, or the library's own for null. It must not race with other users of the library.
     static uint16_t SetFactory(FxDataObjFactory* factory);
     static const char* GetFXSDKVersion();
 

@@ -20,7 +20,7 @@ class FxString;
 /// result is null and the thread's last error is set. Any number of threads may use one factory.
 class FX_API FxDataObjFactory {
 public:
-    explicit FxDataObjFactory(uint16_t version = 1) : m_version(version) {}
+    constexpr explicit FxDataObjFactory(uint16_t version = 1) : m_version(version) {}
     FxDataObjFactory(const FxDataObjFactory&) = default;
     FxDataObjFactory& operator=(const FxDataObjFactory&) = default;
     virtual ~FxDataObjFactory();

@@ -1,0 +1,295 @@
+#include "cvfxsd32/framework/builder.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "cvfxsd32/core/internal/ascii.h"
+#include "cvfxsd32/core/internal/cdata.h"
+#include "cvfxsd32/framework/data_object.h"
+#include "cvfxsd32/framework/tag_dictionary.h"
+#include "cvfxsd32/framework/thread_state.h"
+#include "cvfxsd32/framework/utility.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+std::string_view LineEnd(FxBuildStringCrLfOpt option) {
+    switch (option) {
+        case FXCRLF_CRLF:
+        case FXCRLF_CRLF2: return "\r\n";
+        case FXCRLF_LF:
+        case FXCRLF_LF2: return "\n";
+        case FXCRLF_CR:
+        case FXCRLF_CR2: return "\r";
+        default: return "";
+    }
+}
+
+/// True for every character that either entity set escapes.
+constexpr bool MayNeedEscape(char c) {
+    constexpr uint64_t kMarkup = 1ull << '<' | 1ull << '>' | 1ull << '&' | 1ull << '"' | 1ull << '\'';
+    const auto code = static_cast<unsigned char>(c);
+    return code < 64 && (kMarkup >> code) & 1;
+}
+
+/// Whether a reader would end a CDATA section inside this content: at "]]>", with any white space between the three.
+bool EndsCDataSection(std::string_view content) {
+    int brackets = 0;
+    for (const char c : content) {
+        if (c == '>' && brackets >= 2) return true;
+        if (!fx::ascii::IsWhiteSpace(c)) brackets = c == ']' ? brackets + 1 : 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+FxBuilder::~FxBuilder() = default;
+
+FxBuildStatus FxBuilder::Build(FxBuffer* buffer, FxDataObj* root, FxBuildStringOpt stringOption, uint16_t checkRequired,
+                               uint16_t xmlQuote) {
+    if (!buffer || !root) return FXBUILD_NULLPOINTER;
+    FxSetThreadError(FXTHREAD_OK);
+    m_buffer = buffer;
+    m_stringOption = stringOption;
+    FxUtility::SetXmlQuoteMacros(xmlQuote);
+
+    FxBuildStatus status = root->Build(this);
+    FxDataObj* incomplete = root;
+    if (status == FXBUILD_OK && checkRequired && !FxUtility::AllRequiredPresent(&incomplete, nullptr)) {
+        NoteFailingObject(incomplete);
+        status = FXBUILD_MISSINGTAG;
+    }
+    if (FxGetThreadError() != FXTHREAD_OK) {
+        NoteFailingObject(root);
+        status = FXBUILD_NOMEMORY;
+    }
+    return status;
+}
+
+// A refused append also sets the thread's error, so that the build fails even if some caller drops the status.
+template <class... Pieces>
+FxBuildStatus FxBuilder::Add(const Pieces&... pieces) {
+    if (!m_buffer) return FXBUILD_NULLPOINTER;
+    if (m_buffer->Append(pieces...) == FXBUFFER_OK) return FXBUILD_OK;
+    fx::NoteOutOfMemory();
+    return FXBUILD_NOMEMORY;
+}
+
+FxBuildStatus FxBuilder::AddLine(std::string_view text) { return Add(text, "\n"sv); }
+
+// Tags and headers
+
+inline FxBuildStatus FxBuilder::AddTag(FxTagType type, std::string_view name) {
+    if (!name.data()) return FXBUILD_NULLPOINTER;
+    if (type == FXTAGTYPE_ELEMENT) return Add("<"sv, name, ">"sv);
+    return type == FXTAGTYPE_END ? Add("</"sv, name, ">\n"sv) : Add("<"sv, name, ">\n"sv);
+}
+
+FxBuildStatus FxBuilder::AddTag(FxTagType type, const char* name) { return AddTag(type, fx::ascii::ViewOf(name)); }
+
+FxBuildStatus FxBuilder::AddTagStart(FxTagID tag) { return AddTag(FXTAGTYPE_START, fx::TagName(tag)); }
+
+FxBuildStatus FxBuilder::AddTagEnd(FxTagID tag) { return AddTag(FXTAGTYPE_END, fx::TagName(tag)); }
+
+FxBuildStatus FxBuilder::AddTagElement(FxTagID tag) { return AddTag(FXTAGTYPE_ELEMENT, fx::TagName(tag)); }
+
+FxBuildStatus FxBuilder::AddTagElementEnd(FxTagID tag) { return AddTag(FXTAGTYPE_END, fx::TagName(tag)); }
+
+FxBuildStatus FxBuilder::AddHeader(FxHeaderTag header, const FxString& value) {
+    if (!m_buffer) return FXBUILD_NULLPOINTER;
+    if (value.IsEmpty()) return FXBUILD_OK;
+    FxString name;
+    if (!FxDataConversion::HeaderTagToString(header, name)) return FXBUILD_BADVALUE;
+    return Add(name.View(), ":"sv, value.View(), LineEnd(m_lineEnding));
+}
+
+FxBuildStatus FxBuilder::AddBlankLine() { return Add(LineEnd(m_lineEnding)); }
+
+FxBuildStatus FxBuilder::AddBuffer(FxBuffer* buffer) {
+    if (!m_buffer) return FXBUILD_NULLPOINTER;
+    return buffer && buffer->GetBufferPtr() ? Add(buffer->View()) : FXBUILD_NOMEMORY;
+}
+
+// Values
+
+FxBuildStatus FxBuilder::AddString(const FxString& text, FxBuildStringMacroOpt macro, FxBuildStringCrLfOpt lineEnd) {
+    if (!m_buffer) return FXBUILD_NULLPOINTER;
+    const bool isCData = text.GetEncoding() == FXENCODE_CDATA;
+    std::string_view content = isCData ? fx::WithoutCDataMarkers(text.View()) : text.View();
+    if (!text.IsValid()) {
+        const bool tooLong = text.ExceedsSpecLength();
+        if (m_stringOption == FXSTRINGS_STRICT) return tooLong ? FXBUILD_TOOLONG : FXBUILD_INVALIDSTRING;
+        if (tooLong) content = content.substr(0, text.SpecLength());
+    }
+
+    const std::string_view end = lineEnd == FXCRLF_AFTER_TEXT ? "\n"sv : ""sv;
+    if (isCData && !EndsCDataSection(content)) return Add(fx::kCDataStart, content, fx::kCDataEnd, end);
+    const bool escapes = (isCData || macro == FXMACRO_ESCAPE) && std::ranges::any_of(content, MayNeedEscape);
+    if (!escapes) return Add(content, end);
+    const FxBuildStatus status = AddEscaped(content);
+    return status == FXBUILD_OK ? Add(end) : status;
+}
+
+FxBuildStatus FxBuilder::AddEscaped(std::string_view text) {
+    size_t written = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char* entity = MayNeedEscape(text[i]) ? FxUtility::GetMacroString(text[i]) : nullptr;
+        if (!entity) continue;
+        const FxBuildStatus status = Add(text.substr(written, i - written), "&"sv, std::string_view(entity), ";"sv);
+        if (status != FXBUILD_OK) return status;
+        written = i + 1;
+    }
+    return Add(text.substr(written));
+}
+
+FxBuildStatus FxBuilder::AddString(const FxString* text, FxBuildStringMacroOpt macro, FxBuildStringCrLfOpt lineEnd) {
+    return text ? AddString(*text, macro, lineEnd) : FXBUILD_BLANKSTRING;
+}
+
+FxBuildStatus FxBuilder::AddServerID(const FxString36& id) { return AddString(id, FXMACRO_ESCAPE, FXCRLF_AFTER_TEXT); }
+
+FxBuildStatus FxBuilder::AddPayeeID(const FxString12& id) { return AddString(id, FXMACRO_ESCAPE, FXCRLF_AFTER_TEXT); }
+
+FxBuildStatus FxBuilder::AddLanguage(const FxLanguage& language) {
+    FxString3 code;
+    if (!FxDataConversion::LanguageToString(language, code)) return FXBUILD_BADVALUE;
+    return AddString(code, FXMACRO_ESCAPE, FXCRLF_AFTER_TEXT);
+}
+
+FxBuildStatus FxBuilder::AddFxChar(char c) { return AddLine({&c, 1}); }
+
+FxBuildStatus FxBuilder::AddFxBoolean(uint16_t flag) { return AddLine({flag ? &FX_BOOLEAN_TRUE : &FX_BOOLEAN_FALSE, 1}); }
+
+FxBuildStatus FxBuilder::AddFxSShort(int16_t number) { return AddNumber(number); }
+
+FxBuildStatus FxBuilder::AddFxUShort(uint16_t number) { return AddNumber(number); }
+
+FxBuildStatus FxBuilder::AddFxUShort(uint16_t number, char pad, uint16_t width) { return AddNumber(number, pad, width); }
+
+FxBuildStatus FxBuilder::AddFxSLong(int32_t number) { return AddNumber(number); }
+
+FxBuildStatus FxBuilder::AddFxULong(uint32_t number) { return AddNumber(number); }
+
+FxBuildStatus FxBuilder::AddNumber(int64_t number, char pad, uint16_t width) {
+    char digits[20];
+    const std::string_view text(digits, std::to_chars(digits, std::end(digits), number).ptr);
+    FxBuildStatus status = FXBUILD_OK;
+    for (size_t i = text.size(); i < width && status == FXBUILD_OK; ++i) status = Add(std::string_view(&pad, 1));
+    return status == FXBUILD_OK ? AddLine(text) : status;
+}
+
+FxBuildStatus FxBuilder::AddAmount(const FxPrecisionInteger& amount) { return AddPrecisionInteger(amount); }
+
+FxBuildStatus FxBuilder::AddQuantity(const FxPrecisionInteger& quantity) { return AddPrecisionInteger(quantity); }
+
+FxBuildStatus FxBuilder::AddUnitPrice(const FxPosPrecisionInteger& price) { return AddPrecisionInteger(price); }
+
+FxBuildStatus FxBuilder::AddRate(FxPercent rate) { return AddPrecisionInteger(rate); }
+
+FxBuildStatus FxBuilder::AddPrecisionInteger(const FxPrecisionInteger& number) {
+    if (!m_buffer) return FXBUILD_NULLPOINTER;
+    if (!number.IsValid()) return FXBUILD_BADVALUE;
+    char scratch[FxPrecisionInteger::kTextSize];
+    const std::string_view text = number.Format(scratch);
+    if (!text.empty()) return AddLine(text);
+    return FxGetThreadError() == FXTHREAD_NOMEMORY ? FXBUILD_NOMEMORY : FXBUILD_BADVALUE;
+}
+
+FxBuildStatus FxBuilder::AddDateTime(const FxDateTime& dateTime) {
+    if (!m_buffer) return FXBUILD_NULLPOINTER;
+    FxString text;
+    return FxDataConversion::DateTimeToString(dateTime, text) ? AddLine(text.View()) : FXBUILD_BADVALUE;
+}
+
+FxBuildStatus FxBuilder::AddTime(const FxTime& time) {
+    if (!m_buffer) return FXBUILD_NULLPOINTER;
+    FxString text;
+    return time.GetTimeString(text) ? AddLine(text.View()) : FXBUILD_BADVALUE;
+}
+
+FxBuildStatus FxBuilder::AddKeyword(fx::KeywordTable keywords, int32_t value) {
+    if (!m_buffer) return FXBUILD_NULLPOINTER;
+    if (value >= 0 && value < keywords.count) return AddLine(keywords.words[value]);
+    fx::WarnAboutValue(FXPW_BADFORMAT, {});
+    return FXBUILD_BADVALUE;
+}
+
+// Elements
+
+FxBuildStatus FxBuilder::AddTagFxString(FxTagID tag, const FxString& text) {
+    if (text.IsWhiteSpace()) return FXBUILD_BLANKSTRING;
+    return AddElement(tag, [&] { return AddString(text, FXMACRO_ESCAPE, FXCRLF_AFTER_TEXT); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxString(FxTagID tag, const FxString* text) {
+    if (!text || text->IsWhiteSpace()) return FXBUILD_BLANKSTRING;
+    return AddElement(tag, [&] { return AddString(text, FXMACRO_ESCAPE, FXCRLF_AFTER_TEXT); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxServerID(FxTagID tag, const FxString36& id) {
+    return AddElement(tag, [&] { return AddServerID(id); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxPayeeID(FxTagID tag, const FxString12& id) {
+    return AddElement(tag, [&] { return AddPayeeID(id); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxLanguage(FxTagID tag, const FxLanguage& language) {
+    return AddElement(tag, [&] { return AddLanguage(language); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxBoolean(FxTagID tag, uint16_t flag) {
+    return AddElement(tag, [&] { return AddFxBoolean(flag); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxSShort(FxTagID tag, int16_t number) {
+    return AddElement(tag, [&] { return AddFxSShort(number); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxUShort(FxTagID tag, uint16_t number) {
+    return AddElement(tag, [&] { return AddFxUShort(number); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxUShort(FxTagID tag, uint16_t number, char pad, uint16_t width) {
+    return AddElement(tag, [&] { return AddFxUShort(number, pad, width); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxSLong(FxTagID tag, int32_t number) {
+    return AddElement(tag, [&] { return AddFxSLong(number); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxULong(FxTagID tag, uint32_t number) {
+    return AddElement(tag, [&] { return AddFxULong(number); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxAmount(FxTagID tag, const FxPrecisionInteger& amount) {
+    return AddElement(tag, [&] { return AddAmount(amount); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxQuantity(FxTagID tag, const FxPrecisionInteger& quantity) {
+    return AddElement(tag, [&] { return AddQuantity(quantity); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxUnitPrice(FxTagID tag, const FxPosPrecisionInteger& price) {
+    return AddElement(tag, [&] { return AddUnitPrice(price); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxRate(FxTagID tag, const FxPercent& rate) {
+    return AddElement(tag, [&] { return AddRate(rate); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxDateTime(FxTagID tag, const FxDateTime& dateTime) {
+    return AddElement(tag, [&] { return AddDateTime(dateTime); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxTime(FxTagID tag, const FxTime& time) {
+    return AddElement(tag, [&] { return AddTime(time); });
+}
+
+FxBuildStatus FxBuilder::AddTagFxFrequency(FxTagID tag, const FxFrequency& frequency) {
+    FxString keyword;
+    if (!FxDataConversion::FrequencyToString(frequency, keyword)) return FXBUILD_BADVALUE;
+    return AddElement(tag, [&] { return AddString(keyword, FXMACRO_NONE, FXCRLF_AFTER_TEXT); });
+}
