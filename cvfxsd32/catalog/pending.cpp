@@ -2,10 +2,10 @@
 #include "cvfxsd32/framework/internal/file_headers.h"
 #include "cvfxsd32/framework/internal/row.h"
 
-#define FX_CLASS(name, tag) \
-    [[gnu::weak]] Fx##name* FxDataObjFactory::New##name(uint16_t) { return nullptr; } \
-    [[gnu::weak]] const FxClass fx::classes::name = {[](FxDataObjFactory&) -> FxDataObj* { return nullptr; }, \
-                                                     [](const FxDataObj&) { return false; }, nullptr, nullptr};
+#define FX_CLASS(name, tag)                                                                                          \
+    [[gnu::weak]] Fx##name* FxDataObjFactory::New##name(uint16_t) { return nullptr; }                                \
+    [[gnu::weak]] extern const FxClass fx::classes::name = {[](FxDataObjFactory&) -> FxDataObj* { return nullptr; }, \
+                                                            [](const FxDataObj&) { return false; }, nullptr, nullptr};
 #include "cvfxsd32/framework/classes.def"
 
 [[gnu::weak]] FxMIMEHeader* FxDataObjFactory::NewMIMEHeader() { return nullptr; }

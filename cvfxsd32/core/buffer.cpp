@@ -138,6 +138,14 @@ FxBufferResult FxBuffer::Put(const char* bytes, uint64_t count, uint64_t pieceSi
     return result;
 }
 
+FxBufferResult FxBuffer::PutTexts(std::initializer_list<std::string_view> texts) {
+    for (const std::string_view text : texts) {
+        const FxBufferResult result = PutText(text);
+        if (result != FXBUFFER_OK) return result;
+    }
+    return FXBUFFER_OK;
+}
+
 FxBufferResult FxBuffer::MakeRoom(uint64_t end) {
     if (end > m_allocation) {
         if (end >= GetMaxBufferSize()) return FXBUFFER_OUTOFRANGE;

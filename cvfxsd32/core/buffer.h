@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "cvfxsd32/core/export.h"
@@ -49,6 +50,18 @@ public:
         return FXBUFFER_OK;
     }
 
+    /// Several pieces, none of which lies in this buffer, with one look at the room left.
+    template <class... Pieces>
+    FxBufferResult Append(std::string_view first, std::string_view second, Pieces... more) {
+        const size_t total = first.size() + second.size() + (size_t{0} + ... + more.size());
+        if (total == 0 || total > m_allocation - m_cursor) return PutTexts({first, second, more...});
+        char* out = CopyTo(m_data + m_cursor, first);
+        out = CopyTo(out, second);
+        ((out = CopyTo(out, more)), ...);
+        m_size = m_cursor += static_cast<uint32_t>(total);
+        return FXBUFFER_OK;
+    }
+
     /// Makes room for a caller that fills the block itself and then calls `SetBufferSize`.
     FxBufferResult AllocateTo(uint32_t size);
 
@@ -82,6 +95,12 @@ protected:
     virtual uint32_t GetMaxBufferSize() const;
 
 private:
+    static char* CopyTo(char* out, std::string_view bytes) {
+        if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+        return out + bytes.size();
+    }
+
+    FxBufferResult PutTexts(std::initializer_list<std::string_view> texts);
     FxBufferResult PutText(std::string_view bytes);
     FxBufferResult Put(const char* bytes, uint64_t count, uint64_t pieceSize);
     FxBufferResult MakeRoom(uint64_t end);

@@ -160,13 +160,17 @@ FxBuildStatus FxBuilder::AddLanguage(const FxLanguage& language) {
 
 FxBuildStatus FxBuilder::AddFxChar(char c) { return AddLine({&c, 1}); }
 
-FxBuildStatus FxBuilder::AddFxBoolean(uint16_t flag) { return AddLine({flag ? &FX_BOOLEAN_TRUE : &FX_BOOLEAN_FALSE, 1}); }
+FxBuildStatus FxBuilder::AddFxBoolean(uint16_t flag) {
+    return AddLine({flag ? &FX_BOOLEAN_TRUE : &FX_BOOLEAN_FALSE, 1});
+}
 
 FxBuildStatus FxBuilder::AddFxSShort(int16_t number) { return AddNumber(number); }
 
 FxBuildStatus FxBuilder::AddFxUShort(uint16_t number) { return AddNumber(number); }
 
-FxBuildStatus FxBuilder::AddFxUShort(uint16_t number, char pad, uint16_t width) { return AddNumber(number, pad, width); }
+FxBuildStatus FxBuilder::AddFxUShort(uint16_t number, char pad, uint16_t width) {
+    return AddNumber(number, pad, width);
+}
 
 FxBuildStatus FxBuilder::AddFxSLong(int32_t number) { return AddNumber(number); }
 
@@ -199,14 +203,12 @@ FxBuildStatus FxBuilder::AddPrecisionInteger(const FxPrecisionInteger& number) {
 
 FxBuildStatus FxBuilder::AddDateTime(const FxDateTime& dateTime) {
     if (!m_buffer) return FXBUILD_NULLPOINTER;
-    FxString text;
-    return FxDataConversion::DateTimeToString(dateTime, text) ? AddLine(text.View()) : FXBUILD_BADVALUE;
+    return dateTime.FxDateTime::GetDateString(m_dateText) ? AddLine(m_dateText.View()) : FXBUILD_BADVALUE;
 }
 
 FxBuildStatus FxBuilder::AddTime(const FxTime& time) {
     if (!m_buffer) return FXBUILD_NULLPOINTER;
-    FxString text;
-    return time.GetTimeString(text) ? AddLine(text.View()) : FXBUILD_BADVALUE;
+    return time.GetTimeString(m_dateText) ? AddLine(m_dateText.View()) : FXBUILD_BADVALUE;
 }
 
 FxBuildStatus FxBuilder::AddKeyword(fx::KeywordTable keywords, int32_t value) {

@@ -41,15 +41,15 @@ enum FxTagType : int32_t {
 };
 
 /// `Add<Name>`, which writes a keyword.
-#define FX_KEYWORD_WRITER(Name, Parameter) \
+#define FX_KEYWORD_WRITER(Name, Parameter)                                                                     \
     virtual FxBuildStatus Add##Name(Parameter value) { return AddKeyword(fx::KeywordsOf<Fx##Name>(), value); } \
     static_assert(true)
 
 /// That, and `AddTagFx<Name>`, which writes it as an element.
-#define FX_KEYWORD_WRITERS(Name, Parameter) \
+#define FX_KEYWORD_WRITERS(Name, Parameter)                                    \
     virtual FxBuildStatus AddTagFx##Name(FxTagID tag, const Fx##Name& value) { \
-        return AddElement(tag, [&] { return Add##Name(value); }); \
-    } \
+        return AddElement(tag, [&] { return Add##Name(value); });              \
+    }                                                                          \
     FX_KEYWORD_WRITER(Name, Parameter)
 
 /// Writes a tree of aggregates as OFX text. The host calls `Build`; the aggregates call the other operations, which a
@@ -217,6 +217,7 @@ private:
     FxBuildStringCrLfOpt m_lineEnding;
     uint16_t m_elementEndTags;
     const FxDataObj* m_failingObject = nullptr;
+    FxString m_dateText;  // reused, so that a date costs no allocation
 };
 
 #undef FX_KEYWORD_WRITER

@@ -16,7 +16,9 @@ constexpr FxSchema kNoSchema;
 
 /// The position of the first entry that has the tag and applies to the version, or `fx::kNoIndex`.
 inline uint8_t Find(const FxArrayOfTags& table, const FxSchema& schema, FxTagID tag, uint16_t version) {
-    const auto matches = [&](uint8_t i) { return table.entries[i].tag == tag && (table.entries[i].versions & version); };
+    const auto matches = [&](uint8_t i) {
+        return table.entries[i].tag == tag && (table.entries[i].versions & version);
+    };
     if (table.entries == schema.valid.entries && table.count == schema.valid.count) [[likely]] {
         return schema.validIndex.Find(tag, matches);
     }

@@ -119,7 +119,8 @@ public:
 
     /// The installed factory, or else the library's own, of version 1. Never null.
     static FxDataObjFactory* GetFactory();
-    /// Installs a factory that stays the host's, or the library's own for null. It must not race with other users of the library.
+    /// Installs a factory that stays the host's, or the library's own for null. It must not race with other users of
+    /// the library.
     static uint16_t SetFactory(FxDataObjFactory* factory);
     static const char* GetFXSDKVersion();
 

@@ -7,7 +7,8 @@
 
 namespace {
 
-/// The library's own factory holds nothing and is never destroyed, so it can serve any static constructor or destructor.
+/// The library's own factory holds nothing and is never destroyed, so it can serve any static constructor or
+/// destructor.
 union OwnFactory {
     constexpr OwnFactory() : factory() {}
     ~OwnFactory() {}

@@ -18,11 +18,10 @@ constexpr FxClass DescribeClass() {
     return {
         .make = [](FxDataObjFactory& factory) -> FxDataObj* { return (factory.*Operation)(0); },
         .isInstance = access::IsInstance<T>,
-        .assign = [](FxDataObj& target, const FxDataObj& source) {
-            static_cast<T&>(target) = static_cast<const T&>(source);
-        },
+        .assign = [](FxDataObj& target,
+                     const FxDataObj& source) { static_cast<T&>(target) = static_cast<const T&>(source); },
         .deepCopy = [](FxDataObj& target, FxDataObj& source) -> uint16_t {
-            if constexpr (requires(T* object) { object->DeepCopyFrom(object); }) {
+            if constexpr (requires(T * object) { object->DeepCopyFrom(object); }) {
                 return static_cast<T&>(target).DeepCopyFrom(static_cast<T*>(&source));
             } else {
                 return Engine::Copy(target, &source);
@@ -34,7 +33,7 @@ constexpr FxClass DescribeClass() {
 }  // namespace fx
 
 /// Defines, for a class of classes.def, its factory operation, its `FxClass` and its `Class()`.
-#define FX_DEFINE_CLASS(name) \
+#define FX_DEFINE_CLASS(name)                                                                                        \
     Fx##name* FxDataObjFactory::New##name(uint16_t version) { return fx::NewWithVersion<Fx##name>(*this, version); } \
-    const FxClass& Fx##name::Class() const { return fx::classes::name; } \
+    const FxClass& Fx##name::Class() const { return fx::classes::name; }                                             \
     constinit const FxClass fx::classes::name = fx::DescribeClass<Fx##name, &FxDataObjFactory::New##name>()

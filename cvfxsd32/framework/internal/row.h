@@ -27,9 +27,9 @@ namespace classes {
 /// Defined for the classes that the factory makes.
 template <class T>
 struct ClassOf;
-#define FX_CLASS(name, tag)                                       \
-    template <>                                                   \
-    struct ClassOf<Fx##name> {                                    \
+#define FX_CLASS(name, tag)                                     \
+    template <>                                                 \
+    struct ClassOf<Fx##name> {                                  \
         static constexpr const FxClass* value = &classes::name; \
     };
 #include "cvfxsd32/framework/classes.def"
@@ -38,7 +38,8 @@ struct ClassOf;
 template <class T>
 inline constexpr const FxClass* kClassOf = ClassOf<T>::value;
 
-/// Where a class, or one of its rows, departs from the usual behaviour. What is given to a class holds for all its rows.
+/// Where a class, or one of its rows, departs from the usual behaviour. What is given to a class holds for all its
+/// rows.
 enum Rules : uint32_t {
     kUsualRules = 0,
 
@@ -60,20 +61,20 @@ enum Rules : uint32_t {
 
     // Writing
     kNotWritten = 1 << 10,
-    kNoBlame = 1 << 11,            ///< A failing element does not make this object the builder's failing object.
+    kNoBlame = 1 << 11,              ///< A failing element does not make this object the builder's failing object.
     kWrittenOnlyIfMarked = 1 << 12,  ///< For a single child, which is otherwise written whenever it exists.
-    kWritesWholeList = 1 << 13,    ///< All entries, marked or not; otherwise those of the row's tag, when it is marked.
-    kClosesElement = 1 << 14,      ///< An element written by a tagless operation gets its end tag, if those are on.
+    kWritesWholeList = 1 << 13,  ///< All entries, marked or not; otherwise those of the row's tag, when it is marked.
+    kClosesElement = 1 << 14,    ///< An element written by a tagless operation gets its end tag, if those are on.
 
     // Children
-    kNotAChild = 1 << 15,       ///< Left out of `GetChild`, and so of the required check.
-    kCountedIfHeld = 1 << 16,   ///< An empty slot has no number.
+    kNotAChild = 1 << 15,      ///< Left out of `GetChild`, and so of the required check.
+    kCountedIfHeld = 1 << 16,  ///< An empty slot has no number.
 
     // Copying
     kNotCopied = 1 << 17,
-    kCopiesValuesOnly = 1 << 18,      ///< (Classes only.) The deep copy leaves the marks, type and version.
-    kCopyRefusesSurplus = 1 << 19,    ///< The deep copy fails when the target's list is longer than the source's.
-    kRefusesToBeCopied = 1 << 20,     ///< (Classes only.) A deep copy with such a source fails.
+    kCopiesValuesOnly = 1 << 18,    ///< (Classes only.) The deep copy leaves the marks, type and version.
+    kCopyRefusesSurplus = 1 << 19,  ///< The deep copy fails when the target's list is longer than the source's.
+    kRefusesToBeCopied = 1 << 20,   ///< (Classes only.) A deep copy with such a source fails.
 };
 
 constexpr Rules operator|(Rules a, Rules b) { return static_cast<Rules>(static_cast<uint32_t>(a) | b); }

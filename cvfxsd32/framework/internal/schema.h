@@ -41,7 +41,11 @@ namespace access {
 
 template <class Class>
 bool IsInstance(const FxDataObj& object) {
-    return dynamic_cast<const Class*>(&object) != nullptr;
+    if constexpr (std::is_same_v<Class, FxDataObj>) {
+        return true;
+    } else {
+        return dynamic_cast<const Class*>(&object) != nullptr;
+    }
 }
 
 template <auto Member>

@@ -1,0 +1,71 @@
+// Everything that a host needs.
+#pragma once
+
+// Values
+#include "cvfxsd32/core/array.h"
+#include "cvfxsd32/core/buffer.h"
+#include "cvfxsd32/core/conversion.h"
+#include "cvfxsd32/core/date_time.h"
+#include "cvfxsd32/core/export.h"
+#include "cvfxsd32/core/keywords.h"
+#include "cvfxsd32/core/language.h"
+#include "cvfxsd32/core/lazy_block.h"
+#include "cvfxsd32/core/memory.h"
+#include "cvfxsd32/core/ofx_keywords.h"
+#include "cvfxsd32/core/precision_integer.h"
+#include "cvfxsd32/core/string.h"
+#include "cvfxsd32/core/warning.h"
+#include "cvfxsd32/core/zone_name.h"
+
+// Encoding and digests
+#include "cvfxsd32/crypto/facade.h"
+
+// Parsing, writing and the base of every aggregate
+#include "cvfxsd32/framework/builder.h"
+#include "cvfxsd32/framework/data_object.h"
+#include "cvfxsd32/framework/factory.h"
+#include "cvfxsd32/framework/members.h"
+#include "cvfxsd32/framework/parse_engine.h"
+#include "cvfxsd32/framework/parse_logger.h"
+#include "cvfxsd32/framework/parser.h"
+#include "cvfxsd32/framework/status_codes.h"
+#include "cvfxsd32/framework/tag_dictionary.h"
+#include "cvfxsd32/framework/tags.h"
+#include "cvfxsd32/framework/thread_state.h"
+#include "cvfxsd32/framework/utility.h"
+
+// Aggregates that several families hold
+#include "cvfxsd32/common/accounts.h"
+#include "cvfxsd32/common/balances.h"
+#include "cvfxsd32/common/currency.h"
+#include "cvfxsd32/common/inclusion.h"
+#include "cvfxsd32/common/payee.h"
+
+// The envelope
+
+// Transports
+#include "cvfxsd32/envelope/transport/file_exchange.h"
+#include "cvfxsd32/envelope/transport/internet_access.h"
+#include "cvfxsd32/envelope/transport/internet_request.h"
+#include "cvfxsd32/envelope/transport/net_access.h"
+#include "cvfxsd32/envelope/transport/net_request.h"
+#include "cvfxsd32/envelope/transport/trusted_root.h"
+#include "cvfxsd32/envelope/transport/web_relay.h"
+
+// Enrollment and profile
+
+// Banking
+#include "cvfxsd32/banking/statement.h"
+#include "cvfxsd32/banking/statement_transaction.h"
+
+// Bill payment
+
+// Investments
+
+// Vendor extensions
+
+// Payroll setup
+
+// Payroll operations
+
+// Tax e-filing
