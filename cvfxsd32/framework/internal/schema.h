@@ -92,16 +92,21 @@ void* Locate(FxDataObj& object) {
     return static_cast<Base*>(&Of<Member>(object));
 }
 
-/// Its address tells members apart.
+/// Tells members apart by a hash of their names. Addresses will not do: under UBSan, g++ cannot compare them at compile
+/// time.
 template <auto Member>
-static constexpr char kIdentity = 0;
+constexpr uint64_t Identity() {
+    uint64_t hash = 0;
+    for (const char c : __PRETTY_FUNCTION__) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    return hash;
+}
 
 }  // namespace access
 
 /// A row with what the tables are derived from.
 struct DescribedRow {
     Row row;
-    const char* member = &access::kIdentity<nullptr>;
+    uint64_t member = 0;
     uint16_t versions = FXVERSIONS_ALL;
     uint16_t requiredVersions = FXVERSIONS_NONE;
 };
@@ -164,7 +169,7 @@ constexpr RowBuilder<Member> RowOf(FxTagID tag, Row::Kind kind) {
     described.row.tag = tag;
     described.row.kind = kind;
     described.row.isOwner = access::IsInstance<OwnerOf<Member>>;
-    described.member = &access::kIdentity<Member>;
+    described.member = access::Identity<Member>();
     return described;
 }
 
