@@ -57,6 +57,11 @@
 // Banking
 #include "cvfxsd32/banking/statement.h"
 #include "cvfxsd32/banking/statement_transaction.h"
+#include "cvfxsd32/payroll/setup/builder.h"
+#include "cvfxsd32/payroll/setup/conversion.h"
+#include "cvfxsd32/payroll/setup/keywords.h"
+#include "cvfxsd32/payroll/setup/members.h"
+#include "cvfxsd32/payroll/setup/values.h"
 
 // Bill payment
 
