@@ -193,6 +193,13 @@ int FxDataObj::CountPresent(std::initializer_list<FxTagID> tags) const {
     return static_cast<int>(std::ranges::count_if(tags, [&](FxTagID tag) { return ValidateTag(tag); }));
 }
 
+FxTagID FxDataObj::FirstAbsentOf(std::initializer_list<FxTagID> tags, FxTagID after) const {
+    const FxTagID* previous = std::ranges::find(tags, after);
+    const FxTagID* absent = std::find_if(previous == tags.end() ? tags.begin() : previous + 1, tags.end(),
+                                         [&](FxTagID tag) { return IsValidTag(tag) && !ValidateTag(tag); });
+    return absent == tags.end() ? FXTAG_NONE : *absent;
+}
+
 // Identity and children
 
 uint16_t FxDataObj::SetMsgSetVersion(uint16_t version) {
@@ -283,6 +290,10 @@ uint16_t FxDataObj::CopyBaseMembersFrom(const FxDataObj* source) {
 }
 
 uint16_t FxDataObj::CopyFrom(FxDataObj* source) { return Engine::Copy(*this, source); }
+
+uint16_t FxDataObj::CopyFromAlike(FxDataObj* source) {
+    return source && &source->Schema() == &Schema() ? CopyFrom(source) : 0;
+}
 
 uint16_t FxDataObj::CopyChild(FxDataObj* source, FxDataObj*& target, const FxClass* kind) {
     return Engine::CopyChild(source, target, kind);

@@ -185,6 +185,8 @@ protected:
     uint16_t CopyFromRelated(FxDataObj* source) {
         return CopyFrom(dynamic_cast<Related*>(source));
     }
+    /// `CopyFrom` that also refuses a source with other tag tables, whose marks would mean something else here.
+    uint16_t CopyFromAlike(FxDataObj* source);
     /// Makes `*target` a deep copy of `source`, creating, replacing or deleting it as needed. A new one is of class
     /// `kind` if the source suits that, else of the source's class.
     template <class T>
@@ -198,6 +200,8 @@ protected:
 
     /// How many of the tags are present, for either-or rules.
     int CountPresent(std::initializer_list<FxTagID> tags) const;
+    /// The first of the tags that is valid and absent, looking behind `after` when that is one of them.
+    FxTagID FirstAbsentOf(std::initializer_list<FxTagID> tags, FxTagID after) const;
 
     /// Defined by every class that holds something; see internal/schema.h.
     virtual const FxSchema& Schema() const;

@@ -87,7 +87,17 @@ FxParseStatus Engine::Push(FxDataObj& holder, const Row& row, FxDataObj* child) 
 
 FxBuildStatus Engine::Build(const FxDataObj& object, FxBuilder& builder) {
     const FxSchema& schema = object.Schema();
+    return Build(object, builder, schema, schema.rows);
+}
 
+FxBuildStatus Engine::BuildRows(const FxDataObj& object, FxBuilder* builder, FxTagID first, FxTagID last) {
+    if (!builder) return FXBUILD_NULLPOINTER;
+    const FxSchema& schema = object.Schema();
+    const Row* begin = FindRow(schema, first);
+    return Build(object, *builder, schema, {begin, static_cast<int>(FindRow(schema, last) - begin) + 1});
+}
+
+FxBuildStatus Engine::Build(const FxDataObj& object, FxBuilder& builder, const FxSchema& schema, Span<Row> rows) {
     // The rows know their presence bits, unless a subclass has put another table in the place of theirs.
     FxArrayOfTags valid;
     const bool ownTable =
@@ -98,7 +108,7 @@ FxBuildStatus Engine::Build(const FxDataObj& object, FxBuilder& builder) {
         return object.ValidateTag(row.tag);
     };
 
-    for (const Row& row : schema.rows) {
+    for (const Row& row : rows) {
         if (row.Has(kNotWritten)) continue;
         FxBuildStatus status = FXBUILD_OK;
         if (row.kind == Row::kElement) {

@@ -40,6 +40,8 @@ public:
     // Writing
 
     static FxBuildStatus Build(const FxDataObj& object, FxBuilder& builder);
+    /// Writes the rows from that of `first` to that of `last`. Both must be rows that are read.
+    static FxBuildStatus BuildRows(const FxDataObj& object, FxBuilder* builder, FxTagID first, FxTagID last);
 
     // Children
 
@@ -53,6 +55,7 @@ public:
     static uint16_t CopyChild(FxDataObj* source, FxDataObj*& target, const FxClass* kind);
 
 private:
+    static FxBuildStatus Build(const FxDataObj& object, FxBuilder& builder, const FxSchema& schema, Span<Row> rows);
     static FxParseStatus Push(FxDataObj& holder, const Row& row, FxDataObj* child);
     static uint16_t CopySlot(const FxSchema& schema, const Row& row, FxDataObj& target, FxDataObj& source);
     static uint16_t CopyList(const FxSchema& schema, const Row& row, FxDataObj& target, FxDataObj& source);
