@@ -40,6 +40,7 @@
 #include "cvfxsd32/common/currency.h"
 #include "cvfxsd32/common/inclusion.h"
 #include "cvfxsd32/common/payee.h"
+#include "cvfxsd32/common/recurrence.h"
 
 // The envelope
 
@@ -55,6 +56,7 @@
 // Enrollment and profile
 
 // Banking
+#include "cvfxsd32/banking/mail.h"
 #include "cvfxsd32/banking/statement.h"
 #include "cvfxsd32/banking/statement_transaction.h"
 #include "cvfxsd32/payroll/setup/builder.h"
