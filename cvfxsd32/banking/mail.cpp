@@ -1,6 +1,7 @@
 #include "cvfxsd32/banking/mail.h"
 
 #include "cvfxsd32/framework/internal/schema.h"
+#include "cvfxsd32/framework/parse_logger.h"
 
 using namespace fx;
 
