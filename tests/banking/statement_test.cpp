@@ -1,0 +1,148 @@
+#include "cvfxsd32/banking/statement.h"
+
+#include "tests/support/aggregates.h"
+
+namespace {
+
+using test::Lines;
+using test::Make;
+using test::RoundTrip;
+
+TEST(Statement, OfABankAccountHoldsEveryElement) {
+    const auto statement = RoundTrip<FxBankStatementRs>(R"(
+        <STMTRS>
+          <CURDEF>USD
+          <BANKACCTFROM>
+            <BANKID>121099999
+            <ACCTID>999988
+            <ACCTTYPE>CHECKING
+          </BANKACCTFROM>
+          <BANKTRANLIST>
+            <DTSTART>20240301
+            <DTEND>20240331
+            <STMTTRN>
+              <TRNTYPE>CHECK
+              <DTPOSTED>20240304120000.000[-5:EST]
+              <DTUSER>20240302
+              <DTAVAIL>20240305
+              <TRNAMT>-200.25
+              <FITID>f1
+              <CORRECTFITID>f0
+              <CORRECTACTION>DELETE
+              <SRVRTID>s1
+              <CHECKNUM>1000
+              <REFNUM>r1
+              <SIC>5411
+              <PAYEEID>p1
+              <PAYEE>
+                <NAME>Smith &amp; Sons
+                <ADDR1>a1
+                <ADDR2>a2
+                <ADDR3>a3
+                <CITY>Salem
+                <STATE>OR
+                <POSTALCODE>97301
+                <COUNTRY>USA
+                <PHONE>555
+              </PAYEE>
+              <BANKACCTTO>
+                <BANKID>1
+                <ACCTID>2
+                <ACCTTYPE>SAVINGS
+              </BANKACCTTO>
+              <MEMO>Rent
+              <ORIGCURRENCY>
+                <CURRATE>.92
+                <CURSYM>EUR
+              </ORIGCURRENCY>
+            </STMTTRN>
+          </BANKTRANLIST>
+          <LEDGERBAL>
+            <BALAMT>200.29
+            <DTASOF>20240331
+          </LEDGERBAL>
+          <AVAILBAL>
+            <BALAMT>150
+            <DTASOF>20240401
+          </AVAILBAL>
+          <MKTGINFO>Open a savings account
+        </STMTRS>
+        )");
+    const FxBankStatementTx& tx = *statement->GetBankTransactionList()->GetStatementTx(0);
+    EXPECT_EQ(tx.GetTxType(), FXBANKTX_CHECK);
+    EXPECT_EQ(tx.GetDateTimePosted(), FxDateTime(2024, 3, 4, 17));
+    EXPECT_EQ(tx.GetTxAmount(), FxPrecisionInteger(-20025, 2));
+    EXPECT_EQ(tx.GetCorrectAction(), FXBANKACTION_DELETE);
+    EXPECT_EQ(tx.GetPayee()->GetName(), "Smith & Sons");
+    EXPECT_EQ(statement->GetAvailableBalance()->GetBalanceAmount(), 150);
+    EXPECT_EQ(test::RequiredTags(*statement), "CURDEF BANKACCTFROM LEDGERBAL");
+    EXPECT_EQ(test::RequiredTags(FxCCStatementRs()), "CCACCTFROM LEDGERBAL CURDEF");
+}
+
+TEST(Statement, TransactionOfVersion2HasTheSecondForms) {
+    const auto tx = RoundTrip<FxBankStatementTx>(R"(
+        <STMTTRN>
+          <TRNTYPE>XFER
+          <DTPOSTED>20240304
+          <TRNAMT>1
+          <FITID>f
+          <SRVRTID2>s
+          <PAYEEID2>p
+          <PAYEE2>
+            <NAME>n
+          </PAYEE2>
+          <CCACCTTO>
+            <ACCTID>4
+            <ACCTKEY>k
+          </CCACCTTO>
+          <MEMO2>m
+        </STMTTRN>
+        )",
+                                                 2);
+    tx->SetName("also named");
+    EXPECT_EQ(tx->AllRequiredPresent(), 0);
+}
+
+TEST(Statement, CheckNumbersLoseTheirLeadingZeros) {
+    const auto tx = Make<FxBankStatementTx>();
+    EXPECT_EQ(tx->SetCheckNum("0000"), FXSET_EMPTY);
+    EXPECT_EQ(tx->SetCheckNum("00120"), FXSET_OK);
+    EXPECT_EQ(tx->GetCheckNum(), "120");
+}
+
+TEST(Statement, RequestFilledByAHostLeavesTheAccountTypeOpen) {
+    auto account = Make<FxBankAccount>();
+    account->SetAccountType("savings");
+    account->SetAccountID("2");
+    account->SetBankID("1");
+    auto inclusion = Make<FxIncTransaction>();
+    inclusion->SetInclude(1);
+    inclusion->SetDtStart(FxDateTime(2024, 3, 1));
+    const auto request = Make<FxBankStatementRq>();
+    request->SetIncTransaction(inclusion.release());
+    EXPECT_EQ(test::ChildTypes(*request), "INCTRAN");
+    request->SetAccountFrom(account.release());
+
+    EXPECT_EQ(
+        test::Written(*request, FxBuilder(FXCRLF_CRLF, 1)),
+        "<STMTRQ>\n<BANKACCTFROM>\n<BANKID>1\n</BANKID>\n<ACCTID>2\n</ACCTID>\n<ACCTTYPE>SAVINGS\n</BANKACCTFROM>\n"
+        "<INCTRAN>\n<DTSTART>20240301\n</DTSTART>\n<INCLUDE>Y\n</INCLUDE>\n</INCTRAN>\n</STMTRQ>\n");
+}
+
+TEST(Statement, WithoutTransactionsStillHasItsBalancesChecked) {
+    const auto statement = Make<FxBankStatementRs>();
+    EXPECT_EQ(test::ReadInto(*statement,
+                             "<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>2<ACCTTYPE>CHECKING"
+                             "</BANKACCTFROM><LEDGERBAL><BALAMT>1</LEDGERBAL></STMTRS>",
+                             true),
+              FXPARSE_WARNINGS);
+    EXPECT_EQ(test::TakeWarnings(), Lines{"MISSINGTAG DTASOF"});
+    EXPECT_EQ(test::ChildTypes(*Make<FxCCStatementRs>()), "- - - -");
+}
+
+TEST(Statement, ABadPeriodEndsTheParseOnlyInAReply) {
+    EXPECT_EQ(test::ReadInto(*Make<FxBankTransactionList>(), "<BANKTRANLIST><DTEND>x</BANKTRANLIST>"), FXPARSE_REFUSED);
+    EXPECT_EQ(test::ReadInto(*Make<FxIncTransaction>(), "<INCTRAN><DTEND>x</INCTRAN>"), FXPARSE_WARNINGS);
+}
+
+}  // namespace
