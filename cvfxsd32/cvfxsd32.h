@@ -59,11 +59,6 @@
 #include "cvfxsd32/banking/mail.h"
 #include "cvfxsd32/banking/statement.h"
 #include "cvfxsd32/banking/statement_transaction.h"
-#include "cvfxsd32/payroll/setup/builder.h"
-#include "cvfxsd32/payroll/setup/conversion.h"
-#include "cvfxsd32/payroll/setup/keywords.h"
-#include "cvfxsd32/payroll/setup/members.h"
-#include "cvfxsd32/payroll/setup/values.h"
 
 // Bill payment
 
@@ -72,6 +67,22 @@
 // Vendor extensions
 
 // Payroll setup
+#include "cvfxsd32/payroll/setup/address.h"
+#include "cvfxsd32/payroll/setup/builder.h"
+#include "cvfxsd32/payroll/setup/compliance.h"
+#include "cvfxsd32/payroll/setup/conversion.h"
+#include "cvfxsd32/payroll/setup/direct_deposit.h"
+#include "cvfxsd32/payroll/setup/employee.h"
+#include "cvfxsd32/payroll/setup/employee_pay.h"
+#include "cvfxsd32/payroll/setup/employee_tax_info.h"
+#include "cvfxsd32/payroll/setup/employee_taxes.h"
+#include "cvfxsd32/payroll/setup/features.h"
+#include "cvfxsd32/payroll/setup/hours.h"
+#include "cvfxsd32/payroll/setup/keywords.h"
+#include "cvfxsd32/payroll/setup/members.h"
+#include "cvfxsd32/payroll/setup/total_amounts.h"
+#include "cvfxsd32/payroll/setup/totals.h"
+#include "cvfxsd32/payroll/setup/values.h"
 
 // Payroll operations
 
