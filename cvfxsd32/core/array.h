@@ -177,7 +177,14 @@ private:
 };
 
 using FxDynamicArrayUShort = FxTypedArray<uint16_t>;
-using FxDynamicArrayLanguage = FxTypedArray<FxLanguage>;
+
+class FX_API FxDynamicArrayLanguage : public FxTypedArray<FxLanguage> {
+public:
+    using FxTypedArray::FxTypedArray;
+
+    /// Writes one element for each language, and skips holes.
+    FxBuildStatus Build(FxBuilder* builder, FxTagID tag) const;
+};
 
 /// A list of values of one keyword enumeration.
 template <class Enum>

@@ -72,7 +72,7 @@ FxParseStatus Engine::StartAggregate(FxDataObj& object, FxTagID tag) {
 
 void Engine::DropEarlierChild(FxDataObj& holder, ChildSlot& slot, FxTagID tag) {
     if (!slot.Get()) return;
-    Warn(FXPW_EXTRAAGG, tag, &holder);
+    if (!holder.Schema().Has(kReplacesQuietly)) Warn(FXPW_EXTRAAGG, tag, &holder);
     const WarningHeir heir(&holder);
     slot.Reset();
 }

@@ -3,6 +3,7 @@
 #include "cvfxsd32/framework/builder.h"
 #include "cvfxsd32/framework/data_object.h"
 #include "cvfxsd32/framework/factory.h"
+#include "cvfxsd32/framework/internal/value_writer.h"
 #include "platform/operations_log.h"
 
 FxBuildStatus FxDynamicArray::Build(FxBuilder*, FxTagID) const {
@@ -16,6 +17,10 @@ FxBuildStatus FxDynamicArrayString::Build(FxBuilder* builder, FxTagID tag) const
     FxBuildStatus status = FXBUILD_OK;
     for (uint16_t i = 0; i < Entries() && status == FXBUILD_OK; ++i) status = builder->AddTagFxString(tag, Get(i));
     return status;
+}
+
+FxBuildStatus FxDynamicArrayLanguage::Build(FxBuilder* builder, FxTagID tag) const {
+    return builder ? fx::WriteValue<nullptr>(*builder, fx::Row{.tag = tag}, *this) : FXBUILD_NULLPOINTER;
 }
 
 uint16_t FxDynamicArrayStringLen::SetCopy(FxDataObjFactory* factory, uint16_t index, const FxString* text) {

@@ -52,6 +52,7 @@ enum Rules : uint32_t {
     kIgnoresOtherElements = 1 << 3,    ///< An element without a row is answered with success.
     kIgnoresOtherAggregates = 1 << 4,  ///< A start tag without a row is answered with success.
     kNeedsParserOnlyToPush = 1 << 5,   ///< Without a parser, a start tag is still looked up and its child made.
+    kReplacesQuietly = 1 << 26,        ///< A repeated single child replaces the earlier one without a warning.
 
     // Parsing
     kRefusalEndsParse = 1 << 6,  ///< The element is refused when its setter gives 0.
