@@ -54,6 +54,9 @@
 #include "cvfxsd32/envelope/transport/web_relay.h"
 
 // Enrollment and profile
+#include "cvfxsd32/enrollment/account_info.h"
+#include "cvfxsd32/enrollment/descriptor.h"
+#include "cvfxsd32/enrollment/text_list.h"
 
 // Banking
 #include "cvfxsd32/banking/mail.h"
