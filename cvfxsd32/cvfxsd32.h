@@ -55,8 +55,21 @@
 
 // Enrollment and profile
 #include "cvfxsd32/enrollment/account_info.h"
+#include "cvfxsd32/enrollment/account_list.h"
+#include "cvfxsd32/enrollment/account_service.h"
+#include "cvfxsd32/enrollment/bank_account_info.h"
+#include "cvfxsd32/enrollment/bank_profiles.h"
+#include "cvfxsd32/enrollment/contact.h"
 #include "cvfxsd32/enrollment/descriptor.h"
+#include "cvfxsd32/enrollment/enroll.h"
+#include "cvfxsd32/enrollment/message_set_list.h"
+#include "cvfxsd32/enrollment/profile.h"
+#include "cvfxsd32/enrollment/sign_on_info.h"
+#include "cvfxsd32/enrollment/signup_descriptor.h"
+#include "cvfxsd32/enrollment/statement_descriptors.h"
 #include "cvfxsd32/enrollment/text_list.h"
+#include "cvfxsd32/enrollment/transfer_descriptors.h"
+#include "cvfxsd32/enrollment/user_changes.h"
 
 // Banking
 #include "cvfxsd32/banking/mail.h"
