@@ -248,7 +248,7 @@ uint16_t FxDataObj::StoreString(FxTagID tag, FxString& member, const FxString& t
 }
 
 bool FxDataObj::KeepsRefusedValueOf(FxTagID tag) const {
-    return !Schema().Has(fx::kRefusesQuietly) && !ValidateTag(tag);
+    return !Schema().Has(fx::kRefusesQuietly | fx::kRefusalChangesNothing) && !ValidateTag(tag);
 }
 
 uint16_t FxDataObj::RefuseConversion(FxTagID tag, const FxString& text) {

@@ -44,9 +44,10 @@ enum Rules : uint32_t {
     kUsualRules = 0,
 
     // Setters (classes only)
-    kKeepsEmptyText = 1 << 0,       ///< A text is stored and marked as it comes, even an empty one.
-    kRefusesQuietly = 1 << 1,       ///< A refused text changes nothing, and only its conversion warns.
-    kLeavesReplacedChild = 1 << 2,  ///< A child setter does not delete the child it replaces.
+    kKeepsEmptyText = 1 << 0,          ///< A text is stored and marked as it comes, even an empty one.
+    kRefusesQuietly = 1 << 1,          ///< A refused text changes nothing, and only its conversion warns.
+    kLeavesReplacedChild = 1 << 2,     ///< A child setter does not delete the child it replaces.
+    kRefusalChangesNothing = 1 << 27,  ///< A refused text leaves the member alone even while its tag is absent.
 
     // Parsing (classes only)
     kIgnoresOtherElements = 1 << 3,    ///< An element without a row is answered with success.
