@@ -32,7 +32,8 @@ uint16_t FxAccountInfo::DeepCopyFrom(FxAccountInfo* source) {
 FxAccountInfoRq::FxAccountInfoRq() { SetType(FXTAG_ACCTINFORQ); }
 
 const FxSchema& FxAccountInfoRq::Schema() const {
-    static constexpr auto description = Describe(Element<&FxAccountInfoRq::m_updated>(FXTAG_DTACCTUP).Required());
+    static constexpr auto description =
+        Describe(Element<&FxAccountInfoRq::m_updated>(FXTAG_DTACCTUP).Required()).With(kRefusalChangesNothing);
     return kSchema<description>;
 }
 
@@ -42,6 +43,7 @@ const FxSchema& FxAccountInfoRs::Schema() const {
     using Self = FxAccountInfoRs;
     static constexpr auto description = Describe(Element<&Self::m_updated>(FXTAG_DTACCTUP).Required(),
                                                  Children<&Self::m_accounts>(FXTAG_ACCTINFO).With(kWritesWholeList))
-                                            .ValidTags(FXTAG_ACCTINFO, FXTAG_DTACCTUP);
+                                            .ValidTags(FXTAG_ACCTINFO, FXTAG_DTACCTUP)
+                                            .With(kRefusalChangesNothing);
     return kSchema<description>;
 }

@@ -12,7 +12,8 @@ const FxSchema& FxProfileRq::Schema() const {
                                                      .Required()
                                                      .WrittenBy<&FxBuilder::AddClientRouting>()
                                                      .With(kClosesElement),
-                                                 Element<&Self::m_updated>(FXTAG_DTPROFUP).Required());
+                                                 Element<&Self::m_updated>(FXTAG_DTPROFUP).Required())
+                                            .With(kRefusalChangesNothing);
     return kSchema<description>;
 }
 
@@ -30,6 +31,7 @@ const FxSchema& FxProfileRs::Schema() const {
                  Element<&Self::m_redirect>(FXTAG_URLGETREDIRECT).FromV2(), Element<&Self::m_email>(FXTAG_EMAIL),
                  Element<&Self::m_routingNumbers, &Self::AppendVelmRoutingNumber>(FXTAG_VELM_RTN).With(kNoBlame),
                  Element<&Self::m_brokerID>(FXTAG_VELM_BROKERID), Element<&Self::m_krl>(FXTAG_VELM_KRL),
-                 Element<&Self::m_zmt>(FXTAG_VELM_ZMT));
+                 Element<&Self::m_zmt>(FXTAG_VELM_ZMT))
+            .With(kRefusalChangesNothing);
     return kSchema<description>;
 }

@@ -14,7 +14,8 @@ const FxSchema& FxInterXferMessageSetV1::Schema() const {
                                                  Element<&Self::m_cancelWindow>(FXTAG_CANCELWND).Required(),
                                                  Element<&Self::m_domesticFee>(FXTAG_DOMXFERFEE).Required(),
                                                  Element<&Self::m_internationalFee>(FXTAG_INTLXFERFEE).Required(),
-                                                 Element<&Self::m_canMulti>(FXTAG_CANMULTI).FromV2());
+                                                 Element<&Self::m_canMulti>(FXTAG_CANMULTI).FromV2())
+                                            .With(kRefusalChangesNothing);
     return kSchema<description>;
 }
 
@@ -28,7 +29,8 @@ const FxSchema& FxWireXferMessageSetV1::Schema() const {
         Describe(Rows(), DaysOff<&Self::m_daysOff>(), Element<&Self::m_processEnd>(FXTAG_PROCENDTM).Required(),
                  Element<&Self::m_canSchedule>(FXTAG_CANSCHED).Required(),
                  Element<&Self::m_domesticFee>(FXTAG_DOMXFERFEE).Required(),
-                 Element<&Self::m_internationalFee>(FXTAG_INTLXFERFEE).Required());
+                 Element<&Self::m_internationalFee>(FXTAG_INTLXFERFEE).Required())
+            .With(kRefusalChangesNothing);
     return kSchema<description>;
 }
 
