@@ -72,9 +72,17 @@
 #include "cvfxsd32/enrollment/user_changes.h"
 
 // Banking
+#include "cvfxsd32/banking/closing.h"
 #include "cvfxsd32/banking/mail.h"
+#include "cvfxsd32/banking/mime.h"
+#include "cvfxsd32/banking/recurring_transfer.h"
 #include "cvfxsd32/banking/statement.h"
 #include "cvfxsd32/banking/statement_transaction.h"
+#include "cvfxsd32/banking/stop_check.h"
+#include "cvfxsd32/banking/transfer.h"
+#include "cvfxsd32/banking/transfer_change.h"
+#include "cvfxsd32/banking/transfer_info.h"
+#include "cvfxsd32/banking/wire.h"
 
 // Bill payment
 
