@@ -29,7 +29,7 @@ public:
 
     void Finalize() override {
         std::printf("\n%-60s %15s   %s\n", "Ratio", "Measured", "Target");
-        for (const bench::Ratio* ratio : bench::Ratio::All()) PrintRatio(*ratio);
+        for (const bench::Row& ratio : bench::Rows()) PrintRatio(ratio);
     }
 
     bool AnyFailed() const { return m_anyFailed; }
@@ -37,7 +37,7 @@ public:
 private:
     static double Seconds(const Run& run) { return run.cpu_accumulated_time / static_cast<double>(run.iterations); }
 
-    void PrintRatio(const bench::Ratio& ratio) const {
+    void PrintRatio(const bench::Row& ratio) const {
         std::printf("%-60s ", ratio.title.c_str());
         if (!m_seconds.contains(ratio.subject) || !m_seconds.contains(ratio.yardstick)) {
             std::printf("%15s\n", "not run");

@@ -21,22 +21,29 @@ constexpr Target SpeedAtLeast(double factor) { return {Target::kSpeed, factor}; 
 /// The subject takes `factor` times the yardstick's time, or less.
 constexpr Target TimeAtMost(double factor) { return {Target::kTime, factor}; }
 
-/// A row of the table that ends the run. Define it at namespace scope, and name the benchmarks as the run prints them.
-struct Ratio {
-    Ratio(const char* rowTitle, const char* subjectName, const char* yardstickName, Target rowTarget)
-        : title(rowTitle), subject(subjectName), yardstick(yardstickName), target(rowTarget) {
-        All().push_back(this);
-    }
-
-    static std::vector<const Ratio*>& All() {
-        static std::vector<const Ratio*> ratios;
-        return ratios;
-    }
-
+/// A row of the table that ends the run.
+struct Row {
     std::string title;
     std::string subject;
     std::string yardstick;
     Target target;
+};
+
+inline std::vector<Row>& Rows() {
+    static std::vector<Row> rows;
+    return rows;
+}
+
+/// The benchmarks are named as the run prints them.
+inline void AddRatio(std::string title, std::string subject, std::string yardstick, Target target) {
+    Rows().push_back({std::move(title), std::move(subject), std::move(yardstick), target});
+}
+
+/// `AddRatio`, for namespace scope.
+struct Ratio {
+    Ratio(const char* title, const char* subject, const char* yardstick, Target target) {
+        AddRatio(title, subject, yardstick, target);
+    }
 };
 
 }  // namespace bench
