@@ -19,8 +19,9 @@ constexpr Attack kAttacks[] = {
     {"UnclosedTags", "<X#>"},
     {"UnclosedCData", "<STMTTRN><MEMO>m<![CDATA[</STMTTRN>"},
     {"UnclosedComments", "<!--<X>"},
-    {"Ampersands", "<STMTTRN><MEMO>&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&"
-                   "&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&</STMTTRN>"},
+    {"Ampersands",
+     "<STMTTRN><MEMO>&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&"
+     "&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&</STMTTRN>"},
     {"HeaderLines", "X-#: 1\n", true},
     {"RepeatedChildren", "</BANKTRANLIST><BANKTRANLIST><STMTTRN><TRNAMT>x</STMTTRN>"},
     {"OverlongList", "<STMTTRN></STMTTRN>"},
@@ -60,8 +61,10 @@ BENCHMARK(WellFormed10MB)->Unit(benchmark::kMillisecond);
 const bool kRegistered = [] {
     for (const Attack& attack : kAttacks) {
         const std::string name = std::string("Hostile/") + attack.name;
-        benchmark::RegisterBenchmark((name + "/10MB").c_str(), ParseHostile, attack, kLarge)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/1MB").c_str(), ParseHostile, attack, kLarge / 10)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/10MB").c_str(), ParseHostile, attack, kLarge)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/1MB").c_str(), ParseHostile, attack, kLarge / 10)
+            ->Unit(benchmark::kMillisecond);
         bench::AddRatio(name + " against a well-formed reply", name + "/10MB", "WellFormed10MB", bench::TimeAtMost(20));
         bench::AddRatio(name + ": 10 MB against 1 MB", name + "/10MB", name + "/1MB", bench::TimeAtMost(15));
     }

@@ -31,11 +31,13 @@ std::string Period() { return Element("DTSTART", Date(0)) + Element("DTEND", Dat
 }  // namespace
 
 std::string BankReplyAround(std::string_view transactions) {
-    const std::string account = Element("BANKID", "121099999") + Element("ACCTID", "999988") + Element("ACCTTYPE", "CHECKING");
-    return Reply("BANKMSGSRSV1", "STMTTRNRS",
-                 Aggregate("STMTRS", Element("CURDEF", "USD") + Aggregate("BANKACCTFROM", account) +
-                                         Aggregate("BANKTRANLIST", Period().append(transactions)) +
-                                         Aggregate("LEDGERBAL", Element("BALAMT", Amount(1)) + Element("DTASOF", Date(11)))));
+    const std::string account =
+        Element("BANKID", "121099999") + Element("ACCTID", "999988") + Element("ACCTTYPE", "CHECKING");
+    return Reply(
+        "BANKMSGSRSV1", "STMTTRNRS",
+        Aggregate("STMTRS", Element("CURDEF", "USD") + Aggregate("BANKACCTFROM", account) +
+                                Aggregate("BANKTRANLIST", Period().append(transactions)) +
+                                Aggregate("LEDGERBAL", Element("BALAMT", Amount(1)) + Element("DTASOF", Date(11)))));
 }
 
 std::string BankReply(int transactions) {
@@ -59,8 +61,9 @@ std::string BrokerageReply(int trades) {
             Aggregate("INVTRAN", Element("FITID", "2024" + Digits(i, 9)) + Element("DTTRADE", Date(i)) +
                                      Element("MEMO", "Market order, reference " + Digits(i * 13, 7))) +
             Aggregate("SECID", Element("UNIQUEID", Digits(i % 500, 9)) + Element("UNIQUEIDTYPE", "CUSIP")) +
-            Element("UNITS", std::to_string(1 + i % 300)) + Element("UNITPRICE", Amount(i)) + Element("COMMISSION", "4.95") +
-            Element("TOTAL", Amount(i + 1)) + Element("SUBACCTSEC", "CASH") + Element("SUBACCTFUND", "CASH");
+            Element("UNITS", std::to_string(1 + i % 300)) + Element("UNITPRICE", Amount(i)) +
+            Element("COMMISSION", "4.95") + Element("TOTAL", Amount(i + 1)) + Element("SUBACCTSEC", "CASH") +
+            Element("SUBACCTFUND", "CASH");
         list += i % 2 ? Aggregate("SELLSTOCK", Aggregate("INVSELL", trade) + Element("SELLTYPE", "SELL"))
                       : Aggregate("BUYSTOCK", Aggregate("INVBUY", trade) + Element("BUYTYPE", "BUY"));
     }

@@ -49,7 +49,8 @@ void ExpatTokenise(benchmark::State& state) {
     const std::string& body = Body<Make>();
     for (auto _ : state) {
         const XML_Parser parser = XML_ParserCreate(nullptr);
-        XML_SetElementHandler(parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+        XML_SetElementHandler(
+            parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
         XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
         const XML_Status status = XML_Parse(parser, body.data(), static_cast<int>(body.size()), XML_TRUE);
         XML_ParserFree(parser);
@@ -73,7 +74,8 @@ void Write(benchmark::State& state) {
     for (auto _ : state) {
         FxBuffer text(0, 0);
         const FxBuildStatus status = FxBuilder(FXCRLF_CRLF, 1).Build(&text, &file, FXSTRINGS_STRICT, 0, 0);
-        if (status != FXBUILD_OK || text.GetBufferSize() < Body<Make>().size() / 2) return state.SkipWithError("not written");
+        if (status != FXBUILD_OK || text.GetBufferSize() < Body<Make>().size() / 2)
+            return state.SkipWithError("not written");
     }
 }
 
@@ -118,8 +120,8 @@ public:
         const std::string parse = add("/Parse", Parse<Make>);
         bench::AddRatio(name + ": parse and destroy against expat's tokenising", parse,
                         add("/ExpatTokenise", ExpatTokenise<Make>), bench::TimeAtMost(1));
-        bench::AddRatio(name + ": the same against pugixml's load (an aim)", parse, add("/PugixmlLoad", PugixmlLoad<Make>),
-                        bench::TimeAtMost(1));
+        bench::AddRatio(name + ": the same against pugixml's load (an aim)", parse,
+                        add("/PugixmlLoad", PugixmlLoad<Make>), bench::TimeAtMost(1));
         bench::AddRatio(name + ": write against pugixml's raw save", add("/Write", Write<Make>),
                         add("/PugixmlSave", PugixmlSave<Make>), bench::TimeAtMost(1.5));
         bench::AddRatio(name + ": an entry among 60,000 against one among 6,000",

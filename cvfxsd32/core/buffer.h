@@ -45,14 +45,14 @@ public:
     /// `Write`, or `WriteLarge` for more than that can take; inline while the bytes fit the allocation.
     FxBufferResult Append(std::string_view bytes) {
         if (bytes.empty() || bytes.size() > m_allocation - m_cursor) return PutText(bytes);
-        std::memmove(m_data + m_cursor, bytes.data(), bytes.size());
+        fx::MoveBytes(m_data + m_cursor, bytes.data(), bytes.size());
         m_size = m_cursor += static_cast<uint32_t>(bytes.size());
         return FXBUFFER_OK;
     }
 
     /// Several pieces, none of which lies in this buffer, with one look at the room left.
     template <class... Pieces>
-    FxBufferResult Append(std::string_view first, std::string_view second, Pieces... more) {
+    [[gnu::always_inline]] FxBufferResult Append(std::string_view first, std::string_view second, Pieces... more) {
         const size_t total = first.size() + second.size() + (size_t{0} + ... + more.size());
         if (total == 0 || total > m_allocation - m_cursor) return PutTexts({first, second, more...});
         char* out = CopyTo(m_data + m_cursor, first);
@@ -95,8 +95,8 @@ protected:
     virtual uint32_t GetMaxBufferSize() const;
 
 private:
-    static char* CopyTo(char* out, std::string_view bytes) {
-        if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+    [[gnu::always_inline]] static char* CopyTo(char* out, std::string_view bytes) {
+        fx::MoveBytes(out, bytes.data(), bytes.size());
         return out + bytes.size();
     }
 

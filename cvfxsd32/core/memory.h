@@ -30,6 +30,27 @@ T* New(Args&&... args) {
     return object;
 }
 
+/// Moves from `Piece` to twice `Piece` bytes as two pieces that may overlap.
+template <size_t Piece>
+inline void MoveBothEnds(char* to, const char* from, size_t size) {
+    char head[Piece], tail[Piece];
+    __builtin_memcpy(head, from, Piece);
+    __builtin_memcpy(tail, from + size - Piece, Piece);
+    __builtin_memcpy(to, head, Piece);
+    __builtin_memcpy(to + size - Piece, tail, Piece);
+}
+
+/// `memmove`, without a call for the short texts that tags and values are.
+[[gnu::always_inline]] inline void MoveBytes(char* to, const char* from, size_t size) {
+    if (size >= 16) {
+        size > 32 ? void(__builtin_memmove(to, from, size)) : MoveBothEnds<16>(to, from, size);
+    } else if (size >= 4) {
+        size >= 8 ? MoveBothEnds<8>(to, from, size) : MoveBothEnds<4>(to, from, size);
+    } else if (size >= 1) {
+        size >= 2 ? MoveBothEnds<2>(to, from, size) : MoveBothEnds<1>(to, from, size);
+    }
+}
+
 /// Overwrites a secret with zero bytes, even when nothing reads them afterwards.
 inline void Wipe(void* block, size_t size) {
     if (size == 0) return;

@@ -38,8 +38,8 @@ bool FxString::Assign(std::string_view text) {
         return true;
     }
     // A text that lies in our own block fits it, so the block does not move under it.
-    if (!AllocStringBuffer(text.size() + 1)) return false;
-    std::memmove(m_text, text.data(), text.size());
+    if (text.size() >= m_capacity && !AllocStringBuffer(text.size() + 1)) return false;
+    fx::MoveBytes(m_text, text.data(), text.size());
     SetLength(text.size());
     return true;
 }
@@ -74,7 +74,9 @@ uint16_t FxString::strcmpi(const char* text) const {
     return fx::ascii::EqualsIgnoringCase(View(), fx::ascii::ViewOf(text));
 }
 
-uint16_t FxString::IsWhiteSpace() const { return std::ranges::all_of(View(), fx::ascii::IsWhiteSpace); }
+uint16_t FxString::IsWhiteSpace() const {
+    return std::ranges::all_of(View(), [](char c) { return fx::ascii::IsWhiteSpace(c); });
+}
 
 char* FxString::LockBuffer(uint16_t size) {
     const uint16_t before = m_capacity;

@@ -33,6 +33,23 @@ constexpr bool MayNeedEscape(char c) {
     return code < 64 && (kMarkup >> code) & 1;
 }
 
+bool AnyMayNeedEscape(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    if (text.size() < sizeof kOnes) return std::ranges::any_of(text, [](char c) { return MayNeedEscape(c); });
+
+    // Eight characters at a time. '<' and '>' differ in one bit, as do '&' and the apostrophe.
+    uint64_t found = 0;
+    for (size_t i = 0; i < text.size(); i += sizeof kOnes) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + std::min(i, text.size() - sizeof word), sizeof word);
+        for (const uint64_t differences :
+             {(word | 2 * kOnes) ^ '>' * kOnes, (word | kOnes) ^ '\'' * kOnes, word ^ '"' * kOnes}) {
+            found |= (differences - kOnes) & ~differences;
+        }
+    }
+    return found & 0x80 * kOnes;
+}
+
 /// Whether a reader would end a CDATA section inside this content: at "]]>", with any white space between the three.
 bool EndsCDataSection(std::string_view content) {
     int brackets = 0;
@@ -70,7 +87,7 @@ FxBuildStatus FxBuilder::Build(FxBuffer* buffer, FxDataObj* root, FxBuildStringO
 
 // A refused append also sets the thread's error, so that the build fails even if some caller drops the status.
 template <class... Pieces>
-FxBuildStatus FxBuilder::Add(const Pieces&... pieces) {
+[[gnu::always_inline]] inline FxBuildStatus FxBuilder::Add(Pieces... pieces) {
     if (!m_buffer) return FXBUILD_NULLPOINTER;
     if (m_buffer->Append(pieces...) == FXBUFFER_OK) return FXBUILD_OK;
     fx::NoteOutOfMemory();
@@ -81,7 +98,7 @@ FxBuildStatus FxBuilder::AddLine(std::string_view text) { return Add(text, "\n"s
 
 // Tags and headers
 
-inline FxBuildStatus FxBuilder::AddTag(FxTagType type, std::string_view name) {
+[[gnu::always_inline]] inline FxBuildStatus FxBuilder::AddTag(FxTagType type, std::string_view name) {
     if (!name.data()) return FXBUILD_NULLPOINTER;
     if (type == FXTAGTYPE_ELEMENT) return Add("<"sv, name, ">"sv);
     return type == FXTAGTYPE_END ? Add("</"sv, name, ">\n"sv) : Add("<"sv, name, ">\n"sv);
@@ -124,9 +141,9 @@ FxBuildStatus FxBuilder::AddString(const FxString& text, FxBuildStringMacroOpt m
         if (tooLong) content = content.substr(0, text.SpecLength());
     }
 
-    const std::string_view end = lineEnd == FXCRLF_AFTER_TEXT ? "\n"sv : ""sv;
+    const std::string_view end("\n", lineEnd == FXCRLF_AFTER_TEXT);
     if (isCData && !EndsCDataSection(content)) return Add(fx::kCDataStart, content, fx::kCDataEnd, end);
-    const bool escapes = (isCData || macro == FXMACRO_ESCAPE) && std::ranges::any_of(content, MayNeedEscape);
+    const bool escapes = (isCData || macro == FXMACRO_ESCAPE) && AnyMayNeedEscape(content);
     if (!escapes) return Add(content, end);
     const FxBuildStatus status = AddEscaped(content);
     return status == FXBUILD_OK ? Add(end) : status;

@@ -210,7 +210,7 @@ private:
     FxBuildStatus AddEscaped(std::string_view text);
     FxBuildStatus AddTag(FxTagType type, std::string_view name);
     template <class... Pieces>
-    FxBuildStatus Add(const Pieces&... pieces);
+    FxBuildStatus Add(Pieces... pieces);
 
     FxBuffer* m_buffer = nullptr;
     FxBuildStringOpt m_stringOption = FXSTRINGS_STRICT;
