@@ -73,6 +73,7 @@
 
 // Banking
 #include "cvfxsd32/banking/closing.h"
+#include "cvfxsd32/banking/email_descriptor.h"
 #include "cvfxsd32/banking/mail.h"
 #include "cvfxsd32/banking/mime.h"
 #include "cvfxsd32/banking/recurring_transfer.h"

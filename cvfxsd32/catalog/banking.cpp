@@ -1,4 +1,5 @@
 #include "cvfxsd32/banking/closing.h"
+#include "cvfxsd32/banking/email_descriptor.h"
 #include "cvfxsd32/banking/mail.h"
 #include "cvfxsd32/banking/mime.h"
 #include "cvfxsd32/banking/recurring_transfer.h"
@@ -16,6 +17,9 @@ FX_DEFINE_CLASS(StatementEndRq);
 FX_DEFINE_CLASS(CCStatementEndRq);
 FX_DEFINE_CLASS(StatementEndRs);
 FX_DEFINE_CLASS(CCStatementEndRs);
+
+FX_DEFINE_CLASS(EMailMessageSetV1);
+FX_DEFINE_CLASS(EMailMessageSetV2);
 
 FX_DEFINE_CLASS(Mail);
 FX_DEFINE_CLASS(MailRq);
