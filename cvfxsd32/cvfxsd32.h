@@ -41,6 +41,7 @@
 #include "cvfxsd32/common/inclusion.h"
 #include "cvfxsd32/common/payee.h"
 #include "cvfxsd32/common/recurrence.h"
+#include "cvfxsd32/common/text_list.h"
 
 // The envelope
 
@@ -67,7 +68,6 @@
 #include "cvfxsd32/enrollment/sign_on_info.h"
 #include "cvfxsd32/enrollment/signup_descriptor.h"
 #include "cvfxsd32/enrollment/statement_descriptors.h"
-#include "cvfxsd32/enrollment/text_list.h"
 #include "cvfxsd32/enrollment/transfer_descriptors.h"
 #include "cvfxsd32/enrollment/user_changes.h"
 

@@ -2,7 +2,7 @@
 // share, and the four that hold nothing more.
 #pragma once
 
-#include "cvfxsd32/enrollment/text_list.h"
+#include "cvfxsd32/common/text_list.h"
 #include "cvfxsd32/framework/members.h"
 
 /// Where the requests of a message set go, and under which rules (MSGSETCORE).

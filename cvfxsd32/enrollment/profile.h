@@ -1,10 +1,10 @@
 // Asking an institution what it serves, how its users sign on, and how it is reached.
 #pragma once
 
+#include "cvfxsd32/common/text_list.h"
 #include "cvfxsd32/enrollment/contact.h"
 #include "cvfxsd32/enrollment/message_set_list.h"
 #include "cvfxsd32/enrollment/sign_on_info.h"
-#include "cvfxsd32/enrollment/text_list.h"
 
 /// Asks for the profile, if it changed since a date (PROFRQ).
 class FX_API FxProfileRq : public FxTransBase {

@@ -289,7 +289,7 @@ uint16_t FxDataObj::CopyBaseMembersFrom(const FxDataObj* source) {
     return 1;
 }
 
-uint16_t FxDataObj::CopyFrom(FxDataObj* source) { return Engine::Copy(*this, source); }
+uint16_t FxDataObj::CopyFrom(const FxDataObj* source) { return Engine::Copy(*this, const_cast<FxDataObj*>(source)); }
 
 uint16_t FxDataObj::CopyFromAlike(FxDataObj* source) {
     return source && &source->Schema() == &Schema() ? CopyFrom(source) : 0;

@@ -179,7 +179,7 @@ protected:
 
     /// The deep copy: values, children made through the factory, then the base members. 0 for a null source, and when a
     /// child cannot be made or copied.
-    uint16_t CopyFrom(FxDataObj* source);
+    uint16_t CopyFrom(const FxDataObj* source);
     /// `CopyFrom` that also refuses a source that is not a `Related`.
     template <class Related>
     uint16_t CopyFromRelated(FxDataObj* source) {

@@ -1,4 +1,4 @@
-#include "cvfxsd32/enrollment/text_list.h"
+#include "cvfxsd32/common/text_list.h"
 
 #include "cvfxsd32/framework/parse_logger.h"
 

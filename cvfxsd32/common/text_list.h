@@ -1,4 +1,4 @@
-// The accessors of a repeated text element of the profile.
+// The accessors of a repeated text element.
 #pragma once
 
 #include "cvfxsd32/framework/members.h"
