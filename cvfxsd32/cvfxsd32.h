@@ -90,6 +90,16 @@
 // Investments
 
 // Vendor extensions
+#include "cvfxsd32/vendor/brand.h"
+#include "cvfxsd32/vendor/brand_details.h"
+#include "cvfxsd32/vendor/brand_services.h"
+#include "cvfxsd32/vendor/client_log.h"
+#include "cvfxsd32/vendor/customer_info.h"
+#include "cvfxsd32/vendor/keywords.h"
+#include "cvfxsd32/vendor/market_tier.h"
+#include "cvfxsd32/vendor/platform_info.h"
+#include "cvfxsd32/vendor/survey.h"
+#include "cvfxsd32/vendor/usage_log.h"
 
 // Payroll setup
 #include "cvfxsd32/payroll/setup/address.h"
@@ -112,3 +122,9 @@
 // Payroll operations
 
 // Tax e-filing
+#include "cvfxsd32/payroll/operations/efile/form.h"
+#include "cvfxsd32/payroll/operations/efile/form_940.h"
+#include "cvfxsd32/payroll/operations/efile/form_941.h"
+#include "cvfxsd32/payroll/operations/efile/form_w2.h"
+#include "cvfxsd32/payroll/operations/efile/messages.h"
+#include "cvfxsd32/payroll/operations/efile/tax_payment.h"
