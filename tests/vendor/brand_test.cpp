@@ -110,7 +110,7 @@ TEST(BrandDetails, TextListsHoldTwoEntries) {
     EXPECT_EQ(details->SetVelmProfileCertID(1, "beyond the count"), FXSET_REFUSED);
     ASSERT_EQ(ReadInto(*details, R"(<VELM.BRANDDETAILS><VELM.DISTNAME>a<VELM.DISTNAME>b<VELM.DISTNAME>c
         <VELM.PROFCERTID>d<VELM.PROFCERTID>e<VELM.PROFCERTID>f</VELM.BRANDDETAILS>)"),
-              FXPARSE_OK);
+              FXPARSE_WARNINGS);
     EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT VELM.DISTNAME 'c'", "BADFORMAT VELM.PROFCERTID 'f'"}));
 
     const std::string tooLong(65, 'x');
