@@ -44,6 +44,14 @@
 #include "cvfxsd32/common/text_list.h"
 
 // The envelope
+#include "cvfxsd32/envelope/file.h"
+#include "cvfxsd32/envelope/message_set.h"
+#include "cvfxsd32/envelope/mime_headers.h"
+#include "cvfxsd32/envelope/root.h"
+#include "cvfxsd32/envelope/sign_on.h"
+#include "cvfxsd32/envelope/status.h"
+#include "cvfxsd32/envelope/sync.h"
+#include "cvfxsd32/envelope/wrapper.h"
 
 // Transports
 #include "cvfxsd32/envelope/transport/file_exchange.h"
