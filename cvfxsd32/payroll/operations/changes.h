@@ -9,11 +9,11 @@ using FxDynamicArrayEmployeeMod = FxPayrollList<FxEmployeeMod, &FxDataObjFactory
 
 /// The four operations of a list of deleted ids: `Set<Name>(index, id)`, `Append<Name>(id)`, `Get<Name>(index)` and
 /// `GetNum<Name>()`. A hole is not written, and reads as an empty text, as does an index beyond the count.
-#define FX_ID_LIST_ACCESSORS(Name, tag, list) \
-    uint16_t Set##Name(uint16_t index, const FxString& id) { return StoreID(tag, list, index, id); } \
-    uint16_t Append##Name(const FxString& id) { return StoreID(tag, list, list.Entries(), id); } \
+#define FX_ID_LIST_ACCESSORS(Name, tag, list)                                                            \
+    uint16_t Set##Name(uint16_t index, const FxString& id) { return StoreID(tag, list, index, id); }     \
+    uint16_t Append##Name(const FxString& id) { return StoreID(tag, list, list.Entries(), id); }         \
     FxString Get##Name(uint16_t index) const { return list.Get(index) ? *list.Get(index) : FxString(); } \
-    uint16_t GetNum##Name() const { return list.Entries(); } \
+    uint16_t GetNum##Name() const { return list.Entries(); }                                             \
     static_assert(true)
 
 /// Changed and deleted records. The host reports its own in a payroll request, and the service its own in an update.

@@ -23,7 +23,9 @@ public:
     uint16_t SetTaxServiceQuit(FxTaxServiceQuit* request) { return Adopt(FXTAG_V_TAXSERVQUIT, m_taxQuit, request); }
     FxTaxServiceQuit* GetTaxServiceQuit() const { return m_taxQuit; }
 
-    uint16_t SetDirectDepositQuit(FxDirectDepositQuit* request) { return Adopt(FXTAG_V_DDQUIT, m_depositQuit, request); }
+    uint16_t SetDirectDepositQuit(FxDirectDepositQuit* request) {
+        return Adopt(FXTAG_V_DDQUIT, m_depositQuit, request);
+    }
     FxDirectDepositQuit* GetDirectDepositQuit() const { return m_depositQuit; }
 
     uint16_t SetAnomalyText(const FxString& text) { return StoreText(FXTAG_V_ANOMALYTEXT, m_anomaly, text); }

@@ -12,7 +12,9 @@ public:
     uint16_t SetSickHoursAccrued(const char* text) { return StoreText(FXTAG_V_SICKACCRUED, m_sick, text); }
     const FxPayrollAmount& GetSickHoursAccrued() const { return m_sick; }
 
-    uint16_t SetVacationHoursAccrued(const FxPayrollAmount& hours) { return Store(FXTAG_V_VACACCRUED, m_vacation, hours); }
+    uint16_t SetVacationHoursAccrued(const FxPayrollAmount& hours) {
+        return Store(FXTAG_V_VACACCRUED, m_vacation, hours);
+    }
     uint16_t SetVacationHoursAccrued(const char* text) { return StoreText(FXTAG_V_VACACCRUED, m_vacation, text); }
     const FxPayrollAmount& GetVacationHoursAccrued() const { return m_vacation; }
 
@@ -49,12 +51,14 @@ public:
     uint16_t SetClass(const FxString& text) { return StoreText(FXTAG_V_CLASS, m_class, text); }
     const FxString& GetClass() const { return m_class; }
 
-    uint16_t SetDatePayPeriodBegin(const FxPayrollDateTime& date) { return Store(FXTAG_V_DTPAYPDBEGIN, m_periodBegin, date); }
+    uint16_t SetDatePayPeriodBegin(const FxPayrollDateTime& date) {
+        return Store(FXTAG_V_DTPAYPDBEGIN, m_periodBegin, date);
+    }
     uint16_t SetDatePayPeriodBegin(const char* text) { return StoreText(FXTAG_V_DTPAYPDBEGIN, m_periodBegin, text); }
     const FxPayrollDateTime& GetDatePayPeriodBegin() const { return m_periodBegin; }
 
-    /// This text is written UNESCAPED: markup in it becomes markup of the request. Never pass on untrusted text, nor the
-    /// text of a parsed paycheck, whose entities have been decoded.
+    /// This text is written UNESCAPED: markup in it becomes markup of the request. Never pass on untrusted text, nor
+    /// the text of a parsed paycheck, whose entities have been decoded.
     uint16_t SetPayStubInfo(const FxString& text) { return StoreText(FXTAG_V_PAYSTUBINFO, m_payStub, text); }
     const FxString& GetPayStubInfo() const { return m_payStub; }
 

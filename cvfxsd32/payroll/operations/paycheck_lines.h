@@ -138,7 +138,9 @@ class FX_API FxDirectDepositLine : public FxPayrollLine {
 public:
     FxDirectDepositLine();
 
-    uint16_t SetDirectDepositAccount(FxDirectDepositAccount* account) { return Adopt(FXTAG_V_DDACCT, m_account, account); }
+    uint16_t SetDirectDepositAccount(FxDirectDepositAccount* account) {
+        return Adopt(FXTAG_V_DDACCT, m_account, account);
+    }
     FxDirectDepositAccount* GetDirectDepositAccount() const { return m_account; }
 
 protected:

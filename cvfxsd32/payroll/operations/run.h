@@ -76,7 +76,9 @@ public:
     uint16_t SetDisburseAdvice(FxDisburseAdvice* advice) { return Adopt(FXTAG_V_DISBURSEADVICE, m_taxes, advice); }
     FxDisburseAdvice* GetDisburseAdvice() const { return m_taxes; }
 
-    uint16_t SetDirectDepositAdvice(FxDirectDepositAdvice* advice) { return Adopt(FXTAG_V_DDADVICE, m_deposits, advice); }
+    uint16_t SetDirectDepositAdvice(FxDirectDepositAdvice* advice) {
+        return Adopt(FXTAG_V_DDADVICE, m_deposits, advice);
+    }
     FxDirectDepositAdvice* GetDirectDepositAdvice() const { return m_deposits; }
 
 protected:

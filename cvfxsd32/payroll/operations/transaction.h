@@ -69,7 +69,9 @@ public:
     FxPayrollTxType GetPayrollTxType() const { return m_txType; }
 
     /// 1 for a direct deposit that was returned or reversed.
-    uint16_t IsDirectDepositTx() const { return m_txType == FXPAYROLLTX_DDRETURN || m_txType == FXPAYROLLTX_DDREVERSAL; }
+    uint16_t IsDirectDepositTx() const {
+        return m_txType == FXPAYROLLTX_DDRETURN || m_txType == FXPAYROLLTX_DDREVERSAL;
+    }
     uint16_t IsOrdinaryTx() const { return !IsDirectDepositTx(); }
 
     uint16_t SetName(const FxString& text) { return StoreText(FXTAG_V_NAME, m_name, text); }

@@ -23,17 +23,18 @@ uint16_t FxPayrollUpdateData::PayrollItemWasDeleted(const FxString& id) const { 
 
 const FxSchema& FxPayrollUpdateData::Schema() const {
     using Self = FxPayrollUpdateData;
-    static constexpr auto rows = DescribePayroll(
-        PayrollList<&Self::m_paycheckMods>(FXTAG_V_PAYCHKMOD),
-        PayrollList<&Self::m_transactionMods>(FXTAG_V_PAYROLLTXMOD),
-        BareElement<&Self::m_deletedTransactions, &Self::AppendPayrollTxDelID>(FXTAG_V_PAYROLLTXDELID),
-        BareElement<&Self::m_deletedPaychecks, &Self::AppendPaycheckDelID>(FXTAG_V_PAYCHKDELID),
-        PayrollList<&Self::m_employeeMods>(FXTAG_V_EMPMOD),
-        BareElement<&Self::m_deletedEmployees, &Self::AppendEmployeeDelID>(FXTAG_V_EMPDELID),
-        PayrollList<&Self::m_itemMods>(FXTAG_V_PITEMMOD),
-        BareElement<&Self::m_deletedItems, &Self::AppendPayrollItemDelID>(FXTAG_V_PITEMDELID),
-        Child<&Self::m_companyMod>(FXTAG_V_COINFOMOD));
-    static constexpr auto description = rows.ValidTags(FXTAG_V_PAYCHKMOD, FXTAG_V_PAYCHKDELID, FXTAG_V_PAYROLLTXMOD,
-        FXTAG_V_PAYROLLTXDELID, FXTAG_V_EMPMOD, FXTAG_V_EMPDELID, FXTAG_V_PITEMMOD, FXTAG_V_PITEMDELID, FXTAG_V_COINFOMOD);
+    static constexpr auto rows =
+        DescribePayroll(PayrollList<&Self::m_paycheckMods>(FXTAG_V_PAYCHKMOD),
+                        PayrollList<&Self::m_transactionMods>(FXTAG_V_PAYROLLTXMOD),
+                        BareElement<&Self::m_deletedTransactions, &Self::AppendPayrollTxDelID>(FXTAG_V_PAYROLLTXDELID),
+                        BareElement<&Self::m_deletedPaychecks, &Self::AppendPaycheckDelID>(FXTAG_V_PAYCHKDELID),
+                        PayrollList<&Self::m_employeeMods>(FXTAG_V_EMPMOD),
+                        BareElement<&Self::m_deletedEmployees, &Self::AppendEmployeeDelID>(FXTAG_V_EMPDELID),
+                        PayrollList<&Self::m_itemMods>(FXTAG_V_PITEMMOD),
+                        BareElement<&Self::m_deletedItems, &Self::AppendPayrollItemDelID>(FXTAG_V_PITEMDELID),
+                        Child<&Self::m_companyMod>(FXTAG_V_COINFOMOD));
+    static constexpr auto description =
+        rows.ValidTags(FXTAG_V_PAYCHKMOD, FXTAG_V_PAYCHKDELID, FXTAG_V_PAYROLLTXMOD, FXTAG_V_PAYROLLTXDELID,
+                       FXTAG_V_EMPMOD, FXTAG_V_EMPDELID, FXTAG_V_PITEMMOD, FXTAG_V_PITEMDELID, FXTAG_V_COINFOMOD);
     return kSchema<description>;
 }

@@ -52,7 +52,8 @@ public:
     uint16_t GetW2TaxTrackCode() const { return m_w2Code; }
 
 protected:
-    FxReportedItem(FxCalculationType calculation, FxTaxFormLine line) : FxCalculatedItem(calculation), m_formLine(line) {}
+    FxReportedItem(FxCalculationType calculation, FxTaxFormLine line)
+        : FxCalculatedItem(calculation), m_formLine(line) {}
 
     FxPayrollAmount m_defaultLimit;
     FxTaxFormLine m_formLine;

@@ -139,7 +139,9 @@ public:
 
     // The principal officer
 
-    uint16_t SetPrincipalFirstName(const FxString& text) { return StoreText(FXTAG_V_PRINCFIRSTNAME, m_firstName, text); }
+    uint16_t SetPrincipalFirstName(const FxString& text) {
+        return StoreText(FXTAG_V_PRINCFIRSTNAME, m_firstName, text);
+    }
     const FxString& GetPrincipalFirstName() const { return m_firstName; }
 
     uint16_t SetPrincipalLastName(const FxString& text) { return StoreText(FXTAG_V_PRINCLASTNAME, m_lastName, text); }
@@ -190,7 +192,9 @@ public:
     uint16_t SetFileQuarterStartDate(const FxPayrollDateTime& date) {
         return Store(FXTAG_V_DTFILEQTRSTART, m_quarterStart, date);
     }
-    uint16_t SetFileQuarterStartDate(const char* text) { return StoreText(FXTAG_V_DTFILEQTRSTART, m_quarterStart, text); }
+    uint16_t SetFileQuarterStartDate(const char* text) {
+        return StoreText(FXTAG_V_DTFILEQTRSTART, m_quarterStart, text);
+    }
     const FxPayrollDateTime& GetFileQuarterStartDate() const { return m_quarterStart; }
 
     uint16_t SetTesting(FxPayrollTestingType mode) { return Store(FXTAG_V_TESTING, m_testing, mode); }

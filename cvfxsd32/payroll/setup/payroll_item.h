@@ -48,7 +48,9 @@ public:
     uint16_t SetIsEmployeePayrollItem(const FxString& text) { return StoreText(FXTAG_V_ISEMP, m_isEmployees, text); }
     uint16_t GetIsEmployeePayrollItem() const { return m_isEmployees; }
 
-    uint16_t SetPayrollItemSpecialType(FxPayrollItemSpecialType type) { return Store(FXTAG_V_SPECIALTYPE, m_special, type); }
+    uint16_t SetPayrollItemSpecialType(FxPayrollItemSpecialType type) {
+        return Store(FXTAG_V_SPECIALTYPE, m_special, type);
+    }
     uint16_t SetPayrollItemSpecialType(const FxString& text) { return StoreText(FXTAG_V_SPECIALTYPE, m_special, text); }
     FxPayrollItemSpecialType GetPayrollItemSpecialType() const { return m_special; }
 

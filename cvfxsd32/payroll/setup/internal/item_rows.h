@@ -5,8 +5,7 @@
 
 constexpr auto FxCalculatedItem::CalculationRows() {
     using Self = FxCalculatedItem;
-    return fx::Describe(
-        fx::BareElement<&Self::m_calculation>(FXTAG_V_CALCTYPE),
-        fx::BareElement<&Self::m_adjustGross>(FXTAG_V_ADJGROSS),
-        fx::BareElement<&Self::m_basedOnQuantity>(FXTAG_V_BASEDONQTY));
+    return fx::Describe(fx::BareElement<&Self::m_calculation>(FXTAG_V_CALCTYPE),
+                        fx::BareElement<&Self::m_adjustGross>(FXTAG_V_ADJGROSS),
+                        fx::BareElement<&Self::m_basedOnQuantity>(FXTAG_V_BASEDONQTY));
 }
