@@ -84,6 +84,7 @@
 #include "cvfxsd32/banking/email_descriptor.h"
 #include "cvfxsd32/banking/mail.h"
 #include "cvfxsd32/banking/mime.h"
+#include "cvfxsd32/banking/multi_transfer.h"
 #include "cvfxsd32/banking/recurring_transfer.h"
 #include "cvfxsd32/banking/statement.h"
 #include "cvfxsd32/banking/statement_transaction.h"

@@ -2,6 +2,7 @@
 #include "cvfxsd32/banking/email_descriptor.h"
 #include "cvfxsd32/banking/mail.h"
 #include "cvfxsd32/banking/mime.h"
+#include "cvfxsd32/banking/multi_transfer.h"
 #include "cvfxsd32/banking/recurring_transfer.h"
 #include "cvfxsd32/banking/stop_check.h"
 #include "cvfxsd32/banking/transfer.h"
@@ -33,6 +34,9 @@ FX_DEFINE_CLASS(DepositMailRs);
 
 FX_DEFINE_CLASS(GetMimeRq);
 FX_DEFINE_CLASS(GetMimeRs);
+
+FX_DEFINE_CLASS(MultiTransRq);
+FX_DEFINE_CLASS(MultiTransRs);
 
 FX_DEFINE_CLASS(RecInstruction);
 FX_DEFINE_CLASS(RecIntraRq);

@@ -1,0 +1,22 @@
+#include "cvfxsd32/banking/multi_transfer.h"
+
+#include "cvfxsd32/envelope/internal/wrapper_rows.h"
+
+using namespace fx;
+
+FxMultiTransRq::FxMultiTransRq() { SetType(FXTAG_MULTIINTERTRNRQ); }
+
+const FxSchema& FxMultiTransRq::Schema() const {
+    static constexpr auto description = Describe(Rows(), Children<&FxMultiTransRq::m_transfers>(FXTAG_INTERRQ).FromV2())
+                                            .ChildOrder(FXTAG_INTERRQ)
+                                            .With(kNeedsParserOnlyToPush);
+    return kSchema<description>;
+}
+
+FxMultiTransRs::FxMultiTransRs() { SetType(FXTAG_MULTIINTERTRNRS); }
+
+const FxSchema& FxMultiTransRs::Schema() const {
+    static constexpr auto description = Describe(Rows(), Children<&FxMultiTransRs::m_transfers>(FXTAG_INTERRS).FromV2())
+                                            .ChildOrder(FXTAG_STATUS, FXTAG_INTERRS);
+    return kSchema<description>;
+}

@@ -1,0 +1,38 @@
+#include "cvfxsd32/banking/multi_transfer.h"
+
+#include "tests/support/aggregates.h"
+
+namespace {
+
+using namespace test;
+
+TEST(MultipleTransfers, RequestNeedsOnlyATransfer) {
+    const auto batch = Make<FxMultiTransRq>(2);
+    EXPECT_EQ(batch->AppendInterRq(Make<FxInterRq>(2).release()), FXSET_OK);
+    EXPECT_EQ(batch->AllRequiredPresent(), 1);
+    EXPECT_EQ(Written(*batch), "<MULTIINTERTRNRQ>\n<INTERRQ>\n</INTERRQ>\n</MULTIINTERTRNRQ>\n");
+
+    batch->DeleteAllInterRq();
+    batch->SetTransUserID("1");
+    EXPECT_EQ(batch->AllRequiredPresent(), 0);
+    EXPECT_EQ(batch->GetFirstMissingRequiredTag(), FXTAG_NONE);
+}
+
+TEST(MultipleTransfers, ReplyNeedsOnlyItsIdAndAlwaysNumbersTheStatus) {
+    const auto batch = Make<FxMultiTransRs>(2);
+    EXPECT_EQ(batch->AllRequiredPresent(), 0);
+    batch->SetTransUserID("1");
+    EXPECT_EQ(batch->AllRequiredPresent(), 1);
+
+    batch->AppendInterRs(Make<FxInterRs>(2).release());
+    EXPECT_EQ(ChildTypes(*batch), "- INTERRS");
+}
+
+TEST(MultipleTransfers, AreKeptButNotWrittenInVersion1) {
+    const auto batch = Make<FxMultiTransRq>(1);
+    EXPECT_EQ(batch->AppendInterRq(Make<FxInterRq>().release()), FXSET_REFUSED);
+    EXPECT_EQ(batch->GetNumInterRq(), 1);
+    EXPECT_EQ(Written(*batch), "<MULTIINTERTRNRQ>\n</MULTIINTERTRNRQ>\n");
+}
+
+}  // namespace
