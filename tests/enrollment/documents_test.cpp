@@ -1,9 +1,6 @@
 // Whole sign-up and profile documents of both versions. Neighbouring flags differ in at least one of the two.
-#include <fstream>
-#include <sstream>
-
+#include "tests/support/documents.h"
 #include "cvfxsd32/cvfxsd32.h"
-#include "tests/support/aggregates.h"
 
 namespace {
 
@@ -25,23 +22,15 @@ protected:
         return Version() == 1 ? first : second;
     }
 
-    /// Reads the fixture "<topic>_v<version>_<direction>".
     void Load(const std::string& topic, const std::string& direction) {
-        std::ostringstream text;
-        text << std::ifstream(FX_TESTS_DIR "/fixtures/enrollment/" + topic + "_v" + std::to_string(Version()) + "_" +
-                              direction + ".ofx")
-                    .rdbuf();
-        m_text = test::Unindented(text.str());
+        m_name = "enrollment/" + topic + "_v" + std::to_string(Version()) + "_" + direction;
+        m_file = test::RoundTripFixture(m_name);
     }
 
-    /// The document's first message of the class, which must write back and copy unchanged.
+    /// The document's first message of the class.
     template <class T>
     const T& Message() {
-        const std::string name(FxUtility::TagToString(T().GetType()).View());
-        const size_t begin = m_text.find("<" + name + ">");
-        const std::string endTag = "</" + name + ">\n";
-        auto message = test::RoundTrip<T>(m_text.substr(begin, m_text.find(endTag) + endTag.size() - begin), Version());
-        return static_cast<const T&>(*m_messages.emplace_back(std::move(message)));
+        return test::Find<T>(*m_file, T().GetType());
     }
 
     template <class T>
@@ -50,15 +39,14 @@ protected:
         return dynamic_cast<const T&>(*list.GetMessageSetProfile(entry)->GetMessageSetVersion(0));
     }
 
-private:
-    std::string m_text;
-    std::vector<std::unique_ptr<FxDataObj>> m_messages;
+    std::string m_name;
+    std::unique_ptr<FxFileOFX> m_file;
 };
 
 INSTANTIATE_TEST_SUITE_P(Version, EnrollmentDocument, testing::Values(1, 2), testing::PrintToStringParamName());
 
 TEST_P(EnrollmentDocument, AHostsSettersFillAnEnrollmentAndAPinChange) {
-    const auto enroll = test::Make<FxEnrollRq>(Version());
+    auto enroll = test::Make<FxEnrollRq>(Version());
     FxBankOrCCAccount* account = FxBankOrCCAccount::NewAcctFrom(ByVersion(FXTAG_CCACCTFROM, FXTAG_BANKACCTFROM));
     account->SetMsgSetVersion(Version());
     account->SetAccountID(ByVersion("2002", "1001"));
@@ -85,13 +73,17 @@ TEST_P(EnrollmentDocument, AHostsSettersFillAnEnrollmentAndAPinChange) {
     enroll->SetSecurityName("Dale");
     enroll->SetDateBirth(FxDateTime(1980, 2, 15));
 
-    const auto pinChange = test::Make<FxPinChangeRq>(Version());
+    auto pinChange = test::Make<FxPinChangeRq>(Version());
     pinChange->SetNewUserPass("new secret");
     pinChange->SetUserId("ada");
 
     Load("signup", "rq");
-    EXPECT_EQ(test::Written(*enroll), test::Written(Message<FxEnrollRq>()));
-    EXPECT_EQ(test::Written(*pinChange), test::Written(Message<FxPinChangeRq>()));
+    test::Find<FxTransRq>(*m_file, FXTAG_ENROLLTRNRQ).SetActualTrans(enroll.release());
+    test::Find<FxTransRq>(*m_file, FXTAG_PINCHTRNRQ).SetActualTrans(pinChange.release());
+    FxFileRq copy;
+    EXPECT_EQ(copy.DeepCopyFrom(m_file.get()), 1);
+    EXPECT_EQ(test::WrittenDocument(*m_file), test::Fixture(m_name));
+    EXPECT_EQ(test::WrittenDocument(copy), test::Fixture(m_name));
 }
 
 TEST_P(EnrollmentDocument, RequestsAreReadIntoTypedValues) {
