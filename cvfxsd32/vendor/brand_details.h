@@ -1,8 +1,7 @@
 #pragma once
 
+#include "cvfxsd32/envelope/sign_on.h"
 #include "cvfxsd32/vendor/brand_services.h"
-
-class FxFI;
 
 /// What the branding service knows of one financial institution (VELM.BRANDDETAILS). Of two accessors that differ by a
 /// final 2, the first is for version 1 and the second for later versions.
@@ -53,8 +52,8 @@ public:
     uint16_t SetBIDRef1(const FxString& text) { return StoreText(FXTAG_VELM_BIDREF1, m_bidRef1, text); }
     uint32_t GetBIDRef1() const { return m_bidRef1; }
 
-    uint16_t SetFI(FxFI* fi);
-    FxFI* GetFI() const;
+    uint16_t SetFI(FxFI* fi) { return Adopt(FXTAG_FI, m_fi, fi); }
+    FxFI* GetFI() const { return m_fi; }
 
     uint16_t SetAddress1(const FxString& text) { return StoreText(FXTAG_ADDR1, m_address1, text); }
     const FxString& GetAddress1() const { return m_address1; }

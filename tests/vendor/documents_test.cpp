@@ -1,9 +1,6 @@
 // Every vendor message with every element, in documents of both versions.
-#include <fstream>
-#include <sstream>
-
+#include "tests/support/documents.h"
 #include "cvfxsd32/cvfxsd32.h"
-#include "tests/support/aggregates.h"
 
 using namespace test;
 
@@ -13,18 +10,16 @@ class VendorDocument : public testing::TestWithParam<uint16_t> {
 protected:
     bool IsV1() const { return GetParam() == 1; }
 
-    /// The message of the class in the request or the reply, which must write back and copy unchanged.
     template <class T>
-    std::unique_ptr<T> Message() const {
-        const std::string name(FxUtility::TagToString(T().GetType()).View());
-        std::ostringstream file;
-        file << std::ifstream(FX_TESTS_DIR "/fixtures/vendor/services_v" + std::to_string(GetParam()) +
-                              (name.ends_with("RQ") ? "_rq.ofx" : "_rs.ofx"))
-                    .rdbuf();
-        const std::string text = file.str();
-        const size_t begin = text.find("<" + name + ">");
-        return RoundTrip<T>(text.substr(begin, text.find("</" + name) - begin) + "</" + name + ">\n", GetParam());
+    const T* Message() const {
+        const FxTagID type = T().GetType();
+        return &Find<T>(FxUtility::TagToString(type).View().ends_with("RQ") ? *m_request : *m_reply, type);
     }
+
+private:
+    const std::string m_name = "vendor/services_v" + std::to_string(GetParam());
+    const std::unique_ptr<FxFileOFX> m_request = RoundTripFixture(m_name + "_rq");
+    const std::unique_ptr<FxFileOFX> m_reply = RoundTripFixture(m_name + "_rs");
 };
 
 INSTANTIATE_TEST_SUITE_P(Version, VendorDocument, testing::Values(1, 2), testing::PrintToStringParamName());
@@ -69,6 +64,7 @@ TEST_P(VendorDocument, BrandReply) {
                                 bank.GetVelmDistMethod(), bank.GetBrandCategory(), bank.GetUserSpecificProfile()}),
               (std::vector{1, 4, 1, 1, 2, 1}));
     EXPECT_EQ(bank.GetBIDRef1(), 104u);
+    EXPECT_STREQ(bank.GetFI()->GetFId(), "105");
 
     const FxVelmServiceList& services = *bank.GetVelmServiceList();
     for (uint16_t i = 0; i < 5; ++i) EXPECT_EQ(IsV1() ? +services.GetService(i) : +services.GetService2(i), i);

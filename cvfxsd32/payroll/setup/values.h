@@ -146,12 +146,3 @@ struct ValueReader<FxPayrollDateTime> {
 };
 
 }  // namespace fx
-
-/// The general form would lose the kind that the text gave, through this type's own assignment.
-template <>
-inline bool FxDataObj::Convert(FxTagID tag, FxPayrollAmountXPT& member, const FxString& text) {
-    FxPayrollAmountXPT value = member;
-    const bool accepted = fx::ValueReader<FxPayrollAmountXPT>::Read(text, value);
-    if (accepted || KeepsRefusedValueOf(tag)) member = static_cast<const FxPayrollAmount&>(value);
-    return accepted;
-}

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "cvfxsd32/envelope/wrapper.h"
 #include "cvfxsd32/framework/factory.h"
 #include "cvfxsd32/framework/parser.h"
 #include "cvfxsd32/payroll/operations/efile/messages.h"
 #include "tests/payroll/efile/filling.h"
-#include "tests/support/aggregates.h"
+#include "tests/support/documents.h"
 
 using namespace test;
 
@@ -181,9 +182,18 @@ TEST(EFiling, MessageSetsAndTheReplyWrapperTakeNothing) {
     EXPECT_EQ(ChildTypes(*wrapper), "- -");
 }
 
-TEST(EFiling, PayloadsRefuseADeepCopy) {
-    EXPECT_EQ(FxPfEFileRq().DeepCopyFrom(Make<FxPfEFileRq>().get()), 0);
-    EXPECT_EQ(FxPfEFileRs().DeepCopyFrom(Make<FxPfEFileRs>().get()), 0);
+TEST(EFiling, GenericWrapperWritesARequestButCannotCopyIt) {
+    const auto wrapper = Make<FxTransRq>();
+    wrapper->SetType(FXTAG_V_EFILETRNRQ);
+    wrapper->SetTransUserID("1");
+    wrapper->SetActualTrans(Make<FxPfEFileRq>().release());
+    EXPECT_EQ(ContentOf(*wrapper), "<TRNUID>1\n<V.EFILERQ>\n</V.EFILERQ>\n");
+    EXPECT_EQ(FxPfEFileRq().DeepCopyFrom(wrapper->GetActualTrans()), 0);
+}
+
+TEST(EFiling, ReplyDocumentHoldsTheResultAndRefusesADeepCopy) {
+    const auto reply = RoundTripFixture("efile/result_rs", {.deepCopies = false});
+    EXPECT_NE(dynamic_cast<FxPfEFileRs*>(Find<FxTransRs>(*reply, FXTAG_V_EFILETRNRS).GetActualTrans()), nullptr);
 }
 
 }  // namespace
