@@ -81,7 +81,7 @@ TEST_P(EnrollmentDocument, AHostsSettersFillAnEnrollmentAndAPinChange) {
     test::Find<FxTransRq>(*m_file, FXTAG_ENROLLTRNRQ).SetActualTrans(enroll.release());
     test::Find<FxTransRq>(*m_file, FXTAG_PINCHTRNRQ).SetActualTrans(pinChange.release());
     FxFileRq copy;
-    EXPECT_EQ(copy.DeepCopyFrom(m_file.get()), 1);
+    EXPECT_EQ(copy.DeepCopyFrom(static_cast<FxFileRq*>(m_file.get())), 1);
     EXPECT_EQ(test::WrittenDocument(*m_file), test::Fixture(m_name));
     EXPECT_EQ(test::WrittenDocument(copy), test::Fixture(m_name));
 }
