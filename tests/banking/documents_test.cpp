@@ -113,6 +113,15 @@ TEST_P(BankingDocument, ReportsStoppedChecksAndNotices) {
     EXPECT_EQ(First<FxDepositMailRs>().GetMail()->GetSubject(), "Returned deposit");
 }
 
+TEST_P(BankingDocument, DescribesTheEMailMessageSet) {
+    Load("email_profile", "rs");
+
+    const FxEMailMessageSetV1& descriptor = IsV2() ? First<FxEMailMessageSetV2>() : First<FxEMailMessageSetV1>();
+    EXPECT_EQ(descriptor.GetMsgSetVersion(), GetParam());
+    EXPECT_EQ(descriptor.GetEMailSup(), 1);
+    EXPECT_EQ(descriptor.GetGetMimeSup(), 0);
+}
+
 TEST_P(BankingDocument, OrdersTransfers) {
     Load("transfers", "rq");
 
