@@ -130,6 +130,7 @@
 #include "cvfxsd32/payroll/setup/keywords.h"
 #include "cvfxsd32/payroll/setup/members.h"
 #include "cvfxsd32/payroll/setup/payroll_item.h"
+#include "cvfxsd32/payroll/setup/sign_on.h"
 #include "cvfxsd32/payroll/setup/tax_item.h"
 #include "cvfxsd32/payroll/setup/total_amounts.h"
 #include "cvfxsd32/payroll/setup/totals.h"

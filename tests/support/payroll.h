@@ -19,6 +19,13 @@ inline std::string TagALine(std::string_view text) {
     return result;
 }
 
+/// The lines of a document's first aggregate of that name.
+inline std::string AggregateOf(const std::string& document, const std::string& name) {
+    const std::string endTag = "</" + name + ">\n";
+    const size_t start = document.find("<" + name + ">");
+    return document.substr(start, document.find(endTag) + endTag.size() - start);
+}
+
 /// A new child for a setter, which takes it over.
 template <class T>
 T* NewChild() {

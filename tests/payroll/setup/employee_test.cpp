@@ -2,158 +2,17 @@
 
 #include "cvfxsd32/payroll/setup/builder.h"
 #include "cvfxsd32/payroll/setup/features.h"
-#include "tests/support/aggregates.h"
+#include "tests/support/documents.h"
+#include "tests/support/payroll.h"
 
 namespace {
 
 using namespace test;
 
-constexpr char kEmployee[] = R"(
-    <V.EMP>
-        <V.EMPID>17
-        <V.CVUNIQUEID>80000011
-        <V.CREATETIMESTAMP>1700000000
-        <V.MODTIMESTAMP>1700000500
-        <V.ADDRINFO>
-            <V.TITLE>Ms.
-            <V.FIRST>Ada
-            <V.MI>Q
-            <V.LAST>Birch
-            <V.ADDR1>1 Elm St
-            <V.ADDR2>Apt 2
-            <V.CITY>Reno
-            <V.STATE>NV
-            <V.STATEWORKED>CA
-            <V.STATELIVED>OR
-            <V.POSTALCODE>89501
-            <V.PHONE>555-0100
-            <V.ALTPHONE>555-0101
-            <V.INITIALS>AQB
-            <V.PRINTASNAME>Ada Birch
-            <V.EMAIL>ada@example.com
-        </V.ADDRINFO>
-        <V.SSN>000-12-3456
-        <V.DTHIRE>20200301
-        <V.DTRELEASE>^@~*
-        <V.BIRTHDATE>19900704
-        <V.JOBTITLE>R&amp;D lead
-        <V.PAYROLL>
-            <V.PAYPD>BIWEEKLY
-            <V.CLASS>Lab
-            <V.USETIME>Y
-            <V.PPLANOVERRIDE>N
-            <V.WAGE>
-                <V.PITEMID>1
-                <V.RATE>$32.50
-                <V.PITEMNAME>Hourly
-            </V.WAGE>
-            <V.ADJ>
-                <V.PITEMID>2
-                <V.AMT>-4.5%
-                <V.PITEMNAME>Pension
-                <V.LIMIT>$-19500.00
-            </V.ADJ>
-        </V.PAYROLL>
-        <V.EMPTAX>
-            <V.SUBJTOFIT>Y
-            <V.SUBJTOSS>N
-            <V.SUBJTOFUTA>Y
-            <V.SUBJTOMCARE>Y
-            <V.QUALFORAEIC>N
-            <V.DECEASED>N
-            <V.OFFICER>Y
-            <V.ENFORCESUBJECTTO>N
-            <V.EMPFIT>
-                <V.TAXLAWVER>70000
-                <V.TAXTBLMISCDATA>a&lt;b
-                <V.TAXTBLMISCDATA>c
-                <V.FEDFILESTATUS>MARRIED
-                <V.ALLOWANCES>2
-                <V.CLAIMDEPENDENTS>$2000.00
-                <V.OTHERINCOME>$300.00
-                <V.DEDUCTIONS>$40.00
-                <V.MULTIPLEJOBS>Y
-                <V.FEDW4EMPLOYEEPREF>2020ANDLATER
-                <V.EXTRAWITHHOLD>$5.00
-            </V.EMPFIT>
-            <V.EMPSIT>
-                <V.TAXLAWVER>3
-                <V.STATE>CA
-                <V.STATEFILESTATUS>65536
-                <V.ALLOWANCES>1
-                <V.EXTRAWITHHOLD>$6.00
-            </V.EMPSIT>
-            <V.EMPSUI>
-                <V.STATE>NV
-            </V.EMPSUI>
-            <V.EMPSDI>
-                <V.TAXTBLMISCDATA>d
-                <V.STATE>OR
-            </V.EMPSDI>
-            <V.EMPOTHERTAX>
-                <V.TAXLAWVER>4
-                <V.PITEMID>3
-                <V.W2NAME>Transit
-            </V.EMPOTHERTAX>
-            <V.HEALTHCARE>
-                <V.PROVIDER>COMPANY
-                <V.LEVEL>SPOUSE
-            </V.HEALTHCARE>
-            <V.STATUTORY>Y
-        </V.EMPTAX>
-        <V.SICK>
-            <V.HRS>12.5
-            <V.ACCRUALPD>PAYROLL
-            <V.HRSPERPD>1.5
-            <V.MAXHRS>40
-            <V.NEWYRRESET>Y
-        </V.SICK>
-        <V.VAC>
-            <V.HRS>80
-        </V.VAC>
-        <V.EMPDD>
-            <V.USEDD>Y
-            <V.DDACCT>
-                <V.ACCTNAME>Main
-                <V.AMT>100%
-                <BANKACCTTO>
-                    <BANKID>123456789
-                    <ACCTID>4711
-                    <ACCTTYPE>CHECKING
-                </BANKACCTTO>
-            </V.DDACCT>
-        </V.EMPDD>
-        <V.EMPCOMPLIANCE>
-            <V.SETTING>
-                <V.DOMAIN>Leave
-                <V.STATE>WA
-                <V.NAME>Exempt
-                <V.VALUE>No
-                <V.RULESVERSION>9
-                <V.DESCRIPTION>Paid leave
-            </V.SETTING>
-        </V.EMPCOMPLIANCE>
-        <V.INACTIVE>N
-        <V.EMPNAME>Birch, Ada
-        <V.BILLPAYACCT>B-9
-        <V.HASCUSTOMFLD>Y
-        <V.EMPTYPE>OFFICER
-        <V.EMPSEASONAL>NONSEASONAL
-        <V.EMPGENDER>FEMALE
-        <V.CUSTOMFLD>
-            <V.FLDNAME>Badge
-            <V.FLDVALUE>42
-        </V.CUSTOMFLD>
-    </V.EMP>
-)";
-
-template <class T>
-T* New() {
-    return Make<T>().release();
-}
+std::string EmployeeText() { return AggregateOf(Fixture("payroll_setup/employees_rq"), "V.EMP"); }
 
 FxAddrInfo* NewAddress() {
-    auto* address = New<FxAddrInfo>();
+    auto* address = NewChild<FxAddrInfo>();
     address->SetTitle("Ms.");
     address->SetFirst("Ada");
     address->SetMi("Q");
@@ -175,18 +34,18 @@ FxAddrInfo* NewAddress() {
 }
 
 FxPayroll* NewPayroll() {
-    auto* wage = New<FxWage>();
+    auto* wage = NewChild<FxWage>();
     wage->SetPayrollItemID("1");
     wage->SetRate("$32.5");
     wage->SetPayrollItemName("Hourly");
 
-    auto* adjustment = New<FxPayrollAdjustment>();
+    auto* adjustment = NewChild<FxPayrollAdjustment>();
     adjustment->SetPayrollItemID("2");
     adjustment->SetAmount(FxPayrollAmount(-45, 1, 1));
     adjustment->SetPayrollItemName("Pension");
     adjustment->SetLimit("$-19500");
 
-    auto* payroll = New<FxPayroll>();
+    auto* payroll = NewChild<FxPayroll>();
     payroll->SetPayPeriod(FXPAYFREQ_BIWEEKLY);
     payroll->SetClass("Lab");
     payroll->SetUseTime(1);
@@ -197,7 +56,7 @@ FxPayroll* NewPayroll() {
 }
 
 FxEmployeeTaxInfo* NewTaxInfo() {
-    auto* fit = New<FxEmployeeFit>();
+    auto* fit = NewChild<FxEmployeeFit>();
     fit->SetTaxLawVersion(70000);
     fit->SetTaxTableMiscData(1, "c");
     fit->SetTaxTableMiscData(0, FxString1("a<b"));
@@ -210,26 +69,26 @@ FxEmployeeTaxInfo* NewTaxInfo() {
     fit->SetFederalW4FilingYear(FXW4YEAR_2020ANDLATER);
     fit->SetExtraWithhold("$5");
 
-    auto* sit = New<FxEmployeeSit>();
+    auto* sit = NewChild<FxEmployeeSit>();
     sit->SetTaxLawVersion("3");
     sit->SetState("CA");
     sit->SetStateFilingStatus(65536);
     sit->SetAllowances("1");
     sit->SetExtraWithhold("$6");
 
-    auto* sui = New<FxEmployeeSui>();
+    auto* sui = NewChild<FxEmployeeSui>();
     sui->SetState("NV");
 
-    auto* sdi = New<FxEmployeeSdi>();
+    auto* sdi = NewChild<FxEmployeeSdi>();
     sdi->AppendTaxTableMiscData("d");
     sdi->SetState("OR");
 
-    auto* other = New<FxEmployeeOtherTax>();
+    auto* other = NewChild<FxEmployeeOtherTax>();
     other->SetTaxLawVersion(4);
     other->SetPayrollItemID("3");
     other->SetW2Name("Transit");
 
-    auto* info = New<FxEmployeeTaxInfo>();
+    auto* info = NewChild<FxEmployeeTaxInfo>();
     info->SetSubjectToFit(1);
     info->SetSubjectToSocialSecurity(0);
     info->SetSubjectToFuta(1);
@@ -250,24 +109,24 @@ FxEmployeeTaxInfo* NewTaxInfo() {
 }
 
 FxEmployeeDirectDepositInfo* NewDirectDeposit() {
-    auto* bank = New<FxBankAccount>();
+    auto* bank = NewChild<FxBankAccount>();
     bank->SetBankID("123456789");
     bank->SetAccountID("4711");
     bank->SetAccountType(FXBANKACCT_CHECKING);
 
-    auto* account = New<FxDirectDepositAccount>();
+    auto* account = NewChild<FxDirectDepositAccount>();
     account->SetAccountName("Main");
     account->SetAmount("100%");
     account->SetBankAccountTo(bank);
 
-    auto* info = New<FxEmployeeDirectDepositInfo>();
+    auto* info = NewChild<FxEmployeeDirectDepositInfo>();
     info->SetUseDirectDeposit(1);
     info->AppendDirectDepositAccount(account);
     return info;
 }
 
 FxEmployeeCompliance* NewCompliance() {
-    auto* setting = New<FxEmployeeComplianceSetting>();
+    auto* setting = NewChild<FxEmployeeComplianceSetting>();
     setting->SetDomain("Leave");
     setting->SetState("WA");
     setting->SetName("Exempt");
@@ -275,23 +134,23 @@ FxEmployeeCompliance* NewCompliance() {
     setting->SetRulesVersion("9");
     setting->SetDescription("Paid leave");
 
-    auto* compliance = New<FxEmployeeCompliance>();
+    auto* compliance = NewChild<FxEmployeeCompliance>();
     compliance->AppendEmployeeComplianceSetting(setting);
     return compliance;
 }
 
 TEST(Employee, FilledByAHostIsWrittenInTheServicesOrder) {
-    auto* sick = New<FxSick>();
+    auto* sick = NewChild<FxSick>();
     sick->SetHoursCurrentBalance("12.50");
     sick->SetAccrualPeriod(FXACCRUAL_PAYROLL);
     sick->SetHoursPerPeriod("1.5");
     sick->SetMaxHours("40");
     sick->SetNewYearReset(1);
 
-    auto* vacation = New<FxVacation>();
+    auto* vacation = NewChild<FxVacation>();
     vacation->SetHoursCurrentBalance("80");
 
-    auto* field = New<FxCustomField>();
+    auto* field = NewChild<FxCustomField>();
     field->SetFieldName("Badge");
     field->SetFieldValue("42");
 
@@ -322,12 +181,12 @@ TEST(Employee, FilledByAHostIsWrittenInTheServicesOrder) {
     employee->AppendCustomField(field);
 
     EXPECT_EQ(TakeWarnings(), Lines{});
-    EXPECT_EQ(Written(*employee, FxPayrollBuilder()), Unindented(kEmployee));
-    EXPECT_EQ(Written(*employee, FxBuilder()), Unindented(kEmployee));
+    EXPECT_EQ(Written(*employee, FxPayrollBuilder()), EmployeeText());
+    EXPECT_EQ(Written(*employee, FxBuilder()), EmployeeText());
 }
 
 TEST(Employee, IsReadBackAndCopyConstructedWithItsMarks) {
-    auto employee = Read<FxEmployee>(kEmployee);
+    auto employee = Read<FxEmployee>(EmployeeText());
     EXPECT_EQ(employee->GetDateRelease().IsEmpty(), 1);
     EXPECT_EQ(employee->GetPayroll()->GetPayrollAdjustment(0)->GetAmount().IsPercent(), 1);
     EXPECT_EQ(employee->GetEmployeeTaxInfo()->GetEmployeeFit()->GetTaxTableMiscData(0).View(), "a<b");
@@ -341,7 +200,11 @@ TEST(Employee, IsReadBackAndCopyConstructedWithItsMarks) {
 
     const FxEmployee copy(*employee);
     employee.reset();
-    EXPECT_EQ(Written(copy), Unindented(kEmployee));
+    EXPECT_EQ(Written(copy), EmployeeText());
+}
+
+TEST(Employee, TravelsInARequestWithTheTotals) {
+    RoundTripFixture("payroll_setup/employees_rq", {.deepCopies = false});
 }
 
 TEST(Employee, RequiredTags) {
@@ -399,7 +262,7 @@ TEST(Employee, ARefusedTextChangesNothingAndWarnsOnce) {
 
 TEST(Employee, OnlySomeListsHandDownTheVersion) {
     auto later = Make<FxEmployee>(2);
-    ReadInto(*later, kEmployee);
+    ReadInto(*later, EmployeeText());
     TakeWarnings();  // the account type belongs to version 1
     EXPECT_EQ(later->GetCustomField(0)->GetMsgSetVersion(), 2);
     EXPECT_EQ(later->GetEmployeeCompliance()->GetEmployeeComplianceSetting(0)->GetMsgSetVersion(), 2);
@@ -411,12 +274,12 @@ TEST(Employee, AReplacedChildIsTheCallersAgain) {
     auto employee = Make<FxEmployee>();
     const std::unique_ptr<FxAddrInfo> first(NewAddress());
     employee->SetAddrInfo(first.get());
-    employee->SetAddrInfo(New<FxAddrInfo>());
+    employee->SetAddrInfo(NewChild<FxAddrInfo>());
     EXPECT_EQ(first->GetCity().View(), "Reno");
 }
 
 TEST(Employee, TheDeepCopyTakesValuesButNoMarks) {
-    const auto source = Read<FxEmployee>(kEmployee);
+    const auto source = Read<FxEmployee>(EmployeeText());
     source->GetAddrInfo()->SetCounty("Washoe");
     auto copy = Make<FxEmployeeMod>();
     ASSERT_EQ(copy->DeepCopyFrom(source.get()), 1);
@@ -433,7 +296,7 @@ TEST(Employee, TheDeepCopyTakesValuesButNoMarks) {
 }
 
 TEST(Employee, TheDeepCopyDropsWhatTheSourceLacksButRefusesALongerList) {
-    const auto target = Read<FxEmployee>(kEmployee);
+    const auto target = Read<FxEmployee>(EmployeeText());
     FxEmployeeFit* fit = target->GetEmployeeTaxInfo()->GetEmployeeFit();
     auto shorter = Make<FxEmployeeFit>();
     shorter->AppendTaxTableMiscData("z");
@@ -445,15 +308,14 @@ TEST(Employee, TheDeepCopyDropsWhatTheSourceLacksButRefusesALongerList) {
     EXPECT_EQ(target->DeepCopyFrom(source.get()), 0);
     EXPECT_EQ(target->GetSsn().View(), "000-12-3456");
 
-    source->AppendCustomField(New<FxCustomField>());
+    source->AppendCustomField(NewChild<FxCustomField>());
     EXPECT_EQ(target->DeepCopyFrom(source.get()), 1);
     EXPECT_EQ(ChildTypes(*target), "- - - - - - - V.CUSTOMFLD");
 }
 
 TEST(Employee, ComplianceIgnoresElements) {
-    const FxTagDictionaryEntry entry = {.tag = FXTAG_V_NAME, .name = "V.NAME"};
-    EXPECT_EQ(Make<FxEmployeeCompliance>()->HandleTagElement(&entry, "x"), FXPARSE_OK);
-    EXPECT_EQ(Make<FxWage>()->HandleTagElement(&entry, "x"), FXPARSE_REFUSED);
+    EXPECT_EQ(GiveElement(*Make<FxEmployeeCompliance>(), FXTAG_V_NAME, "x"), FXPARSE_OK);
+    EXPECT_EQ(GiveElement(*Make<FxWage>(), FXTAG_V_NAME, "x"), FXPARSE_REFUSED);
 }
 
 TEST(PayrollList, MakesMissingEntriesAndStoresDeepCopies) {

@@ -36,7 +36,7 @@ TEST(PayrollAmount, TheTextDecidesTheKindAndTheKindThePrintedForm) {
 
 TEST(PayrollAmount, RefusesWhatIsNeitherANumberNorExactlyAMarker) {
     for (const char* text :
-         {"^@~* ", "^@~", "__ofx_empty_string__", "$", "%", "-$5", "5%%", "", (const char*)nullptr}) {
+         {"^@~* ", "^@~", "__ofx_empty_string__", "$", "%", "-$5", "5%%", "", static_cast<const char*>(nullptr)}) {
         FxPayrollAmount amount(FXAMOUNT_EMPTY);
         EXPECT_EQ(amount.ConvertStringToFxPrecisionInteger(text), 0) << (text ? text : "null");
         EXPECT_EQ(amount.IsEmpty(), 0);
