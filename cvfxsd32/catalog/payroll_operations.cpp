@@ -4,6 +4,7 @@
 
 FX_DEFINE_CLASS(PayrollRq);
 FX_DEFINE_CLASS(PayrollRs);
+FX_DEFINE_CLASS(PayrollUpdateRs);
 FX_DEFINE_CLASS(PayrollUpdateData);
 FX_DEFINE_CLASS(PayrollTx);
 FX_DEFINE_CLASS(PayrollTxMod);

@@ -1,5 +1,6 @@
 #include "cvfxsd32/payroll/operations/update.h"
 
+#include "cvfxsd32/envelope/internal/sync_rows.h"
 #include "cvfxsd32/payroll/setup/internal/rules.h"
 
 using namespace fx;
@@ -36,5 +37,33 @@ const FxSchema& FxPayrollUpdateData::Schema() const {
     static constexpr auto description =
         rows.ValidTags(FXTAG_V_PAYCHKMOD, FXTAG_V_PAYCHKDELID, FXTAG_V_PAYROLLTXMOD, FXTAG_V_PAYROLLTXDELID,
                        FXTAG_V_EMPMOD, FXTAG_V_EMPDELID, FXTAG_V_PITEMMOD, FXTAG_V_PITEMDELID, FXTAG_V_COINFOMOD);
+    return kSchema<description>;
+}
+
+FxPayrollUpdateRs::FxPayrollUpdateRs() { SetType(FXTAG_V_PAYROLLUPDATERS); }
+
+uint16_t FxPayrollUpdateRs::StoreID(FxTagID tag, FxString& member, const FxString& id) {
+    const uint16_t result = StoreText(tag, member, id);
+    return id.IsEmpty() ? SetTag(tag) : result;
+}
+
+uint16_t FxPayrollUpdateRs::Hold(FxTagID tag, ChildSlot& slot, FxDataObj* child) {
+    slot.Release();
+    return Adopt(tag, slot, child);
+}
+
+const FxSchema& FxPayrollUpdateRs::Schema() const {
+    using Self = FxPayrollUpdateRs;
+    static constexpr auto description = Describe(
+        Rows(),
+        Element<&Self::m_nextPaycheck, &Self::SetPayCheckNextID>(FXTAG_V_PAYCHKNEXTID),
+        Element<&Self::m_nextTransaction, &Self::SetPayrollTxNextID>(FXTAG_V_PAYROLLTXNEXTID),
+        Element<&Self::m_nextEmployee, &Self::SetEmployeeNextID>(FXTAG_V_EMPNEXTID),
+        Element<&Self::m_nextItem, &Self::SetPayrollItemNextID>(FXTAG_V_PITEMNEXTID),
+        Child<&Self::m_data>(FXTAG_V_PAYROLLUPDATEDATA),
+        Child<&Self::m_taxes>(FXTAG_V_TAXSERVSTATUS),
+        Child<&Self::m_deposits>(FXTAG_V_DDSTATUS),
+        Child<&Self::m_guideline>(FXTAG_V_GLSERVSTATUS))
+        .With(kIgnoresOtherElements | kRefusesToBeCopied);
     return kSchema<description>;
 }
