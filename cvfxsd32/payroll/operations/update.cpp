@@ -54,16 +54,13 @@ uint16_t FxPayrollUpdateRs::Hold(FxTagID tag, ChildSlot& slot, FxDataObj* child)
 
 const FxSchema& FxPayrollUpdateRs::Schema() const {
     using Self = FxPayrollUpdateRs;
-    static constexpr auto description = Describe(
-        Rows(),
-        Element<&Self::m_nextPaycheck, &Self::SetPayCheckNextID>(FXTAG_V_PAYCHKNEXTID),
-        Element<&Self::m_nextTransaction, &Self::SetPayrollTxNextID>(FXTAG_V_PAYROLLTXNEXTID),
-        Element<&Self::m_nextEmployee, &Self::SetEmployeeNextID>(FXTAG_V_EMPNEXTID),
-        Element<&Self::m_nextItem, &Self::SetPayrollItemNextID>(FXTAG_V_PITEMNEXTID),
-        Child<&Self::m_data>(FXTAG_V_PAYROLLUPDATEDATA),
-        Child<&Self::m_taxes>(FXTAG_V_TAXSERVSTATUS),
-        Child<&Self::m_deposits>(FXTAG_V_DDSTATUS),
-        Child<&Self::m_guideline>(FXTAG_V_GLSERVSTATUS))
-        .With(kIgnoresOtherElements | kRefusesToBeCopied);
+    static constexpr auto description =
+        Describe(Rows(), Element<&Self::m_nextPaycheck, &Self::SetPayCheckNextID>(FXTAG_V_PAYCHKNEXTID),
+                 Element<&Self::m_nextTransaction, &Self::SetPayrollTxNextID>(FXTAG_V_PAYROLLTXNEXTID),
+                 Element<&Self::m_nextEmployee, &Self::SetEmployeeNextID>(FXTAG_V_EMPNEXTID),
+                 Element<&Self::m_nextItem, &Self::SetPayrollItemNextID>(FXTAG_V_PITEMNEXTID),
+                 Child<&Self::m_data>(FXTAG_V_PAYROLLUPDATEDATA), Child<&Self::m_taxes>(FXTAG_V_TAXSERVSTATUS),
+                 Child<&Self::m_deposits>(FXTAG_V_DDSTATUS), Child<&Self::m_guideline>(FXTAG_V_GLSERVSTATUS))
+            .With(kIgnoresOtherElements | kRefusesToBeCopied);
     return kSchema<description>;
 }

@@ -49,7 +49,9 @@ public:
     uint16_t SetTaxServiceStatus(FxTaxServiceStatus* status) { return Hold(FXTAG_V_TAXSERVSTATUS, m_taxes, status); }
     FxTaxServiceStatus* GetTaxServiceStatus() const { return m_taxes; }
 
-    uint16_t SetDirectDepositStatus(FxDirectDepositStatus* status) { return Hold(FXTAG_V_DDSTATUS, m_deposits, status); }
+    uint16_t SetDirectDepositStatus(FxDirectDepositStatus* status) {
+        return Hold(FXTAG_V_DDSTATUS, m_deposits, status);
+    }
     FxDirectDepositStatus* GetDirectDepositStatus() const { return m_deposits; }
 
     FxGuidelineStatus* GetGuidelineStatus() const { return m_guideline; }

@@ -1,5 +1,7 @@
 #include "cvfxsd32/payroll/operations/run.h"
 
+#include "cvfxsd32/payroll/operations/messages.h"
+#include "tests/support/documents.h"
 #include "tests/support/payroll.h"
 
 using namespace test;
@@ -135,67 +137,30 @@ std::unique_ptr<FxPayrollRun> MakeFullRun() {
     return run;
 }
 
-constexpr std::string_view kFullRun = R"(
-    <V.PAYROLLRUN>
-      <V.DTPAYCHKS>20240415
-      <V.PAYCHK>
-        <V.PAYCHKID>70 <V.CVUNIQUEID>u-70 <V.CREATETIMESTAMP>100 <V.MODTIMESTAMP>200 <V.PAYSTUBINFO>stub
-        <V.EMPID>8 <V.DTTX>20240415 <V.PAYCHKTYPE>PAYCHK <V.EMPNAME>Ada Quill <V.CLASS>Office <V.ACCTNAME>Payroll
-        <V.AMT>$1188.00
-        <V.PAYCHKINFO> <V.SICKACCRUED>1.5 <V.VACACCRUED>3.25 <V.PRORATE>N <V.CHKNUM>1042 </V.PAYCHKINFO>
-        <V.VOID>N <V.ONSERVICE>Y <V.DTPAYPDBEGIN>20240401 <V.DTPAYPDEND>20240414 <V.MEMO>April <V.CLEARED>3
-        <V.SALARYLINE>
-          <V.PITEMID>1 <V.AMT>$500.00 <V.YTDAMT>$9000.00 <V.PITEMNAME>Salary
-          <V.HRS>40 <V.CLASS>Shop <V.JOB>Roof <V.ITEM>Labor <V.WCCODE>5551
-        </V.SALARYLINE>
-        <V.HRLYWAGELINE>
-          <V.PITEMID>2 <V.AMT>$800.00 <V.YTDAMT>$9000.00 <V.RATE>$20.00 <V.PITEMNAME>Hourly
-          <V.HRS>40 <V.CLASS>Shop <V.JOB>Roof <V.ITEM>Labor <V.WCCODE>5551
-        </V.HRLYWAGELINE>
-        <V.ADJLINE>
-          <V.PITEMID>3 <V.AMT>$-50.00 <V.YTDAMT>$-500.00 <V.RATE>$25.00 <V.PITEMNAME>Savings <V.QTY>2 <V.EXPBYJOB>Y
-        </V.ADJLINE>
-        <V.TAXLINE>
-          <V.PITEMID>4 <V.AMT>$-62.00 <V.YTDAMT>$-620.00 <V.WB>$1300.00 <V.TAXABLEWAGE>$1250.00
-          <V.PITEMNAME>Income tax <V.TIPSWB>$15.00
-        </V.TAXLINE>
-        <V.DDLINE>
-          <V.DDACCT>
-            <V.ACCTNAME>Main
-            <BANKACCTTO> <BANKID>121000248 <ACCTID>4455 <ACCTTYPE>CHECKING </BANKACCTTO>
-          </V.DDACCT>
-          <V.PITEMID>5 <V.AMT>$-1188.00 <V.PITEMNAME>Deposit
-        </V.DDLINE>
-      </V.PAYCHK>
-      <V.PAYCHKMOD> <V.PAYCHKID>69 </V.PAYCHKMOD>
-      <V.DISBURSEADVICE>
-        <V.TAXLIABAMT>$62.00 <V.TAXQTR>2
-        <V.TAXLIAB>
-          <V.CURAMT>$62.00 <V.QTRAMT>$124.00 <V.YTDAMT>$620.00 <V.CURWB>$1300.00 <V.QTRWB>$2600.00 <V.YTDWB>$13000.00
-          <V.TAXPMTTYPE>LIAB <V.PITEMID>4 <V.FEDTAX>FIT
-          <V.STATETAXDESC> <V.STATE>CA <V.STATETAX>SIT </V.STATETAXDESC>
-          <V.OTHERTAX>7 <V.PITEMNAME>Income tax
-        </V.TAXLIAB>
-      </V.DISBURSEADVICE>
-      <V.DDADVICE>
-        <V.DDAMT>$1188.00
-        <V.DD>
-          <BANKACCTTO> <BANKID>121000248 <ACCTID>4455 <ACCTTYPE>CHECKING </BANKACCTTO>
-          <V.EMPID>8 <V.AMT>$1188.00 <V.EMPNAME>Ada Quill <V.SSN>000-12-3456
-        </V.DD>
-      </V.DDADVICE>
-    </V.PAYROLLRUN>)";
+TEST(PayrollRun, IsWrittenAsAHostFilledIt) {
+    const auto file = RoundTripFixture("payroll/run_rq", {.deepCopies = false});
+    Find<FxPayrollRq>(*file, FXTAG_V_PAYROLLRQ).SetPayrollRun(0, MakeFullRun().release());
 
-TEST(PayrollRun, CarriesPaychecksTaxesAndDeposits) {
-    const auto read = WritesAndReadsBack(*MakeFullRun(), kFullRun);
-    EXPECT_EQ(ChildTypes(*read), "V.PAYCHK V.PAYCHKMOD V.DISBURSEADVICE V.DDADVICE");
+    FxPayrollBuilder builder;
+    builder.SetCRLFoption(FXCRLF_LF);
+    EXPECT_EQ(WrittenDocument(*file, std::move(builder)), Fixture("payroll/run_rq"));
+}
 
-    const FxPayCheck& paycheck = *read->GetPayCheck(0);
+TEST(PayrollRun, IsReadDownToTheBankAccountOfADepositLine) {
+    FxFileRq file;
+    ASSERT_EQ(Parse(Fixture("payroll/run_rq"), file, true), FXPARSE_OK);
+    const auto& run = Find<FxPayrollRun>(file, FXTAG_V_PAYROLLRUN);
+    EXPECT_EQ(ChildTypes(run), "V.PAYCHK V.PAYCHKMOD V.DISBURSEADVICE V.DDADVICE");
+
+    const FxPayCheck& paycheck = *run.GetPayCheck(0);
     EXPECT_EQ(ChildTypes(paycheck), "V.PAYCHKINFO V.SALARYLINE V.HRLYWAGELINE V.ADJLINE V.TAXLINE V.DDLINE");
     EXPECT_EQ(TextOf(paycheck.GetAmount()), "$1188.00");
     EXPECT_EQ(TextOf(paycheck.GetTaxLine(0)->GetTaxableWages()), "$1250.00");
-    EXPECT_EQ(paycheck.GetDirectDepositLine(0)->GetNumberOfChildren(), 0);
-    EXPECT_EQ(TextOf(read->GetDisburseAdvice()->GetTaxLiability(0)->GetQtrWageBase()), "$2600.00");
+    EXPECT_EQ(TextOf(run.GetDisburseAdvice()->GetTaxLiability(0)->GetQtrWageBase()), "$2600.00");
+
+    const FxDirectDepositLine& deposit = *paycheck.GetDirectDepositLine(0);
+    EXPECT_STREQ(deposit.GetDirectDepositAccount()->GetBankAccountTo()->GetAccountID(), "4455");
+    EXPECT_EQ(deposit.GetNumberOfChildren(), 0);
 }
 
 TEST(PayCheck, EscapesTheMemoButNotThePayStub) {
