@@ -10,11 +10,6 @@ uint16_t FxEmployeeTaxBase::SetTaxTableMiscData(uint16_t index, const FxString& 
     return SetTag(FXTAG_V_TAXTBLMISCDATA);
 }
 
-FxString FxEmployeeTaxBase::GetTaxTableMiscData(uint16_t index) const {
-    const FxString* text = m_miscData.Get(index);
-    return text ? *text : FxString();
-}
-
 constexpr auto FxEmployeeTaxBase::Rows() {
     using Self = FxEmployeeTaxBase;
     return DescribePayroll(TaggedElement<&Self::m_taxLawVersion>(FXTAG_V_TAXLAWVER),

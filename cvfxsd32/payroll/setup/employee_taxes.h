@@ -1,6 +1,7 @@
 // How each single tax applies to an employee.
 #pragma once
 
+#include "cvfxsd32/common/text_list.h"
 #include "cvfxsd32/payroll/setup/members.h"
 
 /// What all of them have: the version of the tax law, and the texts that the tax table asks for.
@@ -13,7 +14,7 @@ public:
     uint16_t SetTaxTableMiscData(uint16_t index, const FxString& text);
     uint16_t AppendTaxTableMiscData(const FxString& text) { return SetTaxTableMiscData(m_miscData.Entries(), text); }
     /// Empty for a hole and beyond the count.
-    FxString GetTaxTableMiscData(uint16_t index) const;
+    FxString GetTaxTableMiscData(uint16_t index) const { return fx::GetListText(m_miscData, index); }
     uint16_t GetNumTaxTableMiscData() const { return m_miscData.Entries(); }
 
     uint16_t DeepCopyFrom(FxEmployeeTaxBase* source) { return CopyFrom(source); }
