@@ -5,6 +5,7 @@
 #include "cvfxsd32/framework/parser.h"
 #include "cvfxsd32/payroll/operations/efile/messages.h"
 #include "tests/payroll/efile/filling.h"
+#include "tests/support/allocation.h"
 #include "tests/support/documents.h"
 
 using namespace test;
@@ -150,6 +151,17 @@ TEST(EFiling, AmountTooLongToPrintFailsTheBuild) {
     std::string text;
     EXPECT_EQ(Write(*part, text, builder), FXBUILD_BADVALUE);
     EXPECT_EQ(builder.GetFailingObject(), part.get());
+}
+
+TEST(EFiling, AmountWithoutMemoryForItsTextFailsTheBuild) {
+    const auto part = Make<FxPfSubcategory>();
+    Give(*part, "V.AMOUNT", "$5");
+    FxBuffer buffer(64, 0);
+    {
+        const FailingAllocations failing;
+        EXPECT_EQ(FxBuilder().Build(&buffer, part.get(), FXSTRINGS_STRICT, 0, 0), FXBUILD_NOMEMORY);
+    }
+    EXPECT_EQ(buffer.View(), "<V.AMOUNT>");
 }
 
 TEST(EFiling, BlankTextFailsTheBuildAndOnlyASingleOneIsBlamed) {

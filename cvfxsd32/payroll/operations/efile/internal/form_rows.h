@@ -7,15 +7,6 @@
 
 namespace fx {
 
-/// An amount too long to print must not be filed as an empty element.
-template <>
-struct ValueWriter<FxPfAmount> {
-    static FxBuildStatus Write(FxBuilder& builder, FxTagID tag, const FxPfAmount& amount) {
-        const char* text = amount;
-        return *text ? builder.AddTagFxAmount(tag, amount) : FXBUILD_BADVALUE;
-    }
-};
-
 /// V.REFUND is read as Y or N, and written as 1 or 0.
 inline FxBuildStatus WriteFlagAsNumber(FxBuilder& builder, FxTagID tag, uint16_t flag) {
     return builder.AddTagFxAmount(tag, FxPrecisionInteger(flag, 0));
