@@ -24,6 +24,12 @@ const FxSchema& FxRateChange::Schema() const {
 
 FxTaxItem::FxTaxItem() : FxReportedItem(FXCALC_NOTSET, FXFORMLINE_NOTSET) { SetType(FXTAG_V_TAXITEM); }
 
+// Unlike other amounts, this one keeps its number and kind behind an empty marker.
+uint16_t FxTaxItem::ReadRate(const FxString& text) {
+    FxPayrollAmount rate = m_rate;
+    return rate.ConvertStringToFxPrecisionInteger(text) ? SetRate(rate) : Refuse(FXTAG_V_RATE, text);
+}
+
 const FxSchema& FxTaxItem::Schema() const {
     using Self = FxTaxItem;
     static constexpr auto rows = DescribePayroll(

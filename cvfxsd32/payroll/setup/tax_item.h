@@ -105,7 +105,7 @@ protected:
     const FxClass& Class() const override;
 
 private:
-    uint16_t ReadRate(const FxString& text) { return StoreOrWarn(FXTAG_V_RATE, m_rate, text); }
+    uint16_t ReadRate(const FxString& text);
 
     FxFederalTax m_federalTax = FXFEDTAX_NOTSET;
     FxOwned<FxStateTaxDesc> m_stateTax;

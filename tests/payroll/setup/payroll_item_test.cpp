@@ -229,6 +229,16 @@ TEST(PayrollItem, ARefusedRateLeavesTheOneThatIsPresent) {
     EXPECT_EQ(TextOf(tax->GetRate()), "3.4%");
 }
 
+TEST(PayrollItem, ATaxRateIsKeptBehindAnEmptyMarker) {
+    const auto tax = Make<FxTaxItem>();
+    tax->SetRate("3.4%");
+    EXPECT_EQ(tax->SetRate("^@~*"), FXSET_OK);
+    FxPayrollAmount rate = tax->GetRate();
+    EXPECT_EQ(TextOf(rate), "^@~*");
+    rate.SetEmpty(0);
+    EXPECT_EQ(TextOf(rate), "3.4%");
+}
+
 TEST(PayrollItem, AHoleAmongTheAffectedTaxesEndsTheBuild) {
     const auto addition = Make<FxAdditionItem>();
     addition->SetTaxAffectedPayrollItemID(2, "7");
