@@ -38,6 +38,7 @@
 #include "cvfxsd32/common/accounts.h"
 #include "cvfxsd32/common/balances.h"
 #include "cvfxsd32/common/currency.h"
+#include "cvfxsd32/common/factory_list.h"
 #include "cvfxsd32/common/inclusion.h"
 #include "cvfxsd32/common/payee.h"
 #include "cvfxsd32/common/recurrence.h"

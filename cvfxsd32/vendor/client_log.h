@@ -1,8 +1,9 @@
 #pragma once
 
+#include "cvfxsd32/common/factory_list.h"
 #include "cvfxsd32/vendor/platform_info.h"
 
-using FxDynamicArrayVelmPlatformInfo = FxChildList<FxVelmPlatformInfo>;
+using FxDynamicArrayVelmPlatformInfo = FxFactoryList<FxVelmPlatformInfo, &FxDataObjFactory::NewVelmPlatformInfo>;
 
 /// Reports the platforms that a registered client runs on (VELM.CLIENTLOGRQ). Its reply is only a status.
 class FX_API FxVelmClientLogRq : public FxTransBase {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cvfxsd32/common/factory_list.h"
 #include "cvfxsd32/framework/members.h"
 
 /// The answer to one question of a survey (VELM.SURVEYITEM).
@@ -26,7 +27,7 @@ private:
     FxString1000 m_addedAnswer;
 };
 
-using FxDynamicArrayVelmSurveyItem = FxChildList<FxVelmSurveyItem>;
+using FxDynamicArrayVelmSurveyItem = FxFactoryList<FxVelmSurveyItem, &FxDataObjFactory::NewVelmSurveyItem>;
 
 /// The answers to one survey (VELM.SURVEYINFO).
 class FX_API FxVelmSurveyInfo : public FxDataObj {

@@ -4,6 +4,7 @@
 // getter gives that number all the same.
 #pragma once
 
+#include "cvfxsd32/common/factory_list.h"
 #include "cvfxsd32/vendor/customer_info.h"
 #include "cvfxsd32/vendor/platform_info.h"
 
@@ -34,7 +35,7 @@ private:
     int32_t m_status = 0;
 };
 
-using FxDynamicArrayVelmOfxMessage = FxChildList<FxVelmOfxMessage>;
+using FxDynamicArrayVelmOfxMessage = FxFactoryList<FxVelmOfxMessage, &FxDataObjFactory::NewVelmOfxMessage>;
 
 /// The messages of one message set in a session (VELM.OFXMSGSETINFO).
 class FX_API FxVelmOfxMsgSetInfo : public FxDataObj {
@@ -58,7 +59,7 @@ private:
     FxDynamicArrayVelmOfxMessage m_messages;
 };
 
-using FxDynamicArrayVelmOfxMsgSetInfo = FxChildList<FxVelmOfxMsgSetInfo>;
+using FxDynamicArrayVelmOfxMsgSetInfo = FxFactoryList<FxVelmOfxMsgSetInfo, &FxDataObjFactory::NewVelmOfxMsgSetInfo>;
 
 /// What both kinds of usage record say of a session.
 class FX_API FxVelmUsage : public FxDataObj {

@@ -95,6 +95,12 @@ TEST(UsageLog, OneKindOfLogIsNoCopyOfTheOther) {
     EXPECT_EQ(Make<FxVelmCuUsageLogRQ>()->DeepCopyFrom(Make<FxVelmFiUsageLogRQ>().get()), 0);
 }
 
+TEST(UsageLog, AListOfMessagesMakesEntriesOfItsOwnClass) {
+    FxDynamicArrayVelmOfxMessage messages;
+    EXPECT_EQ(messages.OkToAlloc(3), 1);
+    EXPECT_EQ(messages[1].GetType(), FXTAG_VELM_OFXMESSAGE);
+}
+
 TEST(CustomerInfo, RefusedTextsChangeNothing) {
     const auto customer = Make<FxVelmCustInfo>();
     EXPECT_EQ(customer->SetVelmCustType("LARGEBUSINESS"), FXSET_REFUSED);

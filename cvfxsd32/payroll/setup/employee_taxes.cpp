@@ -16,6 +16,11 @@ constexpr auto FxEmployeeTaxBase::Rows() {
                            BareElement<&Self::m_miscData, &Self::AppendTaxTableMiscData>(FXTAG_V_TAXTBLMISCDATA));
 }
 
+const FxSchema& FxEmployeeTaxBase::Schema() const {
+    static constexpr auto description = Rows().ValidTags();
+    return kSchema<description>;
+}
+
 FxEmployeeFit::FxEmployeeFit() { SetType(FXTAG_V_EMPFIT); }
 
 const FxSchema& FxEmployeeFit::Schema() const {

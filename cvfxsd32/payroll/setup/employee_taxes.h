@@ -22,6 +22,8 @@ public:
 protected:
     FxEmployeeTaxBase() = default;
 
+    /// Has no valid tags: those come from the derived class.
+    const FxSchema& Schema() const override;
     static constexpr auto Rows();
 
 private:

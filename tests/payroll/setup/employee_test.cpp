@@ -313,6 +313,16 @@ TEST(Employee, TheDeepCopyDropsWhatTheSourceLacksButRefusesALongerList) {
     EXPECT_EQ(ChildTypes(*target), "- - - - - - - V.CUSTOMFLD");
 }
 
+TEST(Employee, AHostsOwnTaxReadsAndCopiesWhatTheBaseHolds) {
+    struct CityTax : FxEmployeeTaxBase {};
+    CityTax source;
+    EXPECT_EQ(GiveElement(source, FXTAG_V_TAXLAWVER, "7"), FXPARSE_OK);
+    CityTax copy;
+    EXPECT_EQ(copy.DeepCopyFrom(&source), 1);
+    EXPECT_EQ(copy.GetTaxLawVersion(), 7u);
+    EXPECT_EQ(ValidTags(copy), "");
+}
+
 TEST(Employee, ComplianceIgnoresElements) {
     EXPECT_EQ(GiveElement(*Make<FxEmployeeCompliance>(), FXTAG_V_NAME, "x"), FXPARSE_OK);
     EXPECT_EQ(GiveElement(*Make<FxWage>(), FXTAG_V_NAME, "x"), FXPARSE_REFUSED);
