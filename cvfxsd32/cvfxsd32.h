@@ -98,6 +98,26 @@
 // Bill payment
 
 // Investments
+#include "cvfxsd32/investments/account_info.h"
+#include "cvfxsd32/investments/asset_classes.h"
+#include "cvfxsd32/investments/cash.h"
+#include "cvfxsd32/investments/holding_changes.h"
+#include "cvfxsd32/investments/income.h"
+#include "cvfxsd32/investments/journal.h"
+#include "cvfxsd32/investments/open_order.h"
+#include "cvfxsd32/investments/open_order_list.h"
+#include "cvfxsd32/investments/owner_link.h"
+#include "cvfxsd32/investments/positions.h"
+#include "cvfxsd32/investments/purchases.h"
+#include "cvfxsd32/investments/sales.h"
+#include "cvfxsd32/investments/securities.h"
+#include "cvfxsd32/investments/security_id.h"
+#include "cvfxsd32/investments/security_info.h"
+#include "cvfxsd32/investments/security_list.h"
+#include "cvfxsd32/investments/statement.h"
+#include "cvfxsd32/investments/trade.h"
+#include "cvfxsd32/investments/transaction.h"
+#include "cvfxsd32/investments/transaction_list.h"
 
 // Vendor extensions
 #include "cvfxsd32/vendor/brand.h"
