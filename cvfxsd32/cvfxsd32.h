@@ -96,6 +96,16 @@
 #include "cvfxsd32/banking/wire.h"
 
 // Bill payment
+#include "cvfxsd32/billpay/accessors.h"
+#include "cvfxsd32/billpay/account_info.h"
+#include "cvfxsd32/billpay/descriptor.h"
+#include "cvfxsd32/billpay/extended_payment.h"
+#include "cvfxsd32/billpay/invoice.h"
+#include "cvfxsd32/billpay/payee_list.h"
+#include "cvfxsd32/billpay/payment.h"
+#include "cvfxsd32/billpay/payment_info.h"
+#include "cvfxsd32/billpay/payment_mail.h"
+#include "cvfxsd32/billpay/recurring_payment.h"
 
 // Investments
 #include "cvfxsd32/investments/account_info.h"

@@ -48,6 +48,10 @@ public:
     /// The first missing tag of the tree for `FXTAG_NONE`, else the one that an object misses after the tag `after`.
     /// `*found` becomes that object; null, with `FXTAG_NONE`, when there is none.
     static FxTagID GetNextMissingRequiredTag(FxDataObj* object, FxDataObj** found, FxTagID after);
+    /// Fills in what CheckFree's replies leave out. An incomplete INVOICE gets a description and a number, and an
+    /// incomplete DISCOUNT a description and, in place of a rate outside 0 to 100, 0.0. `*tag`, if given, becomes
+    /// `FXTAG_NONE`; the result is always 1. Defined with the invoices, in billpay/.
+    static uint16_t PatchCheckFreeOFX(FxDataObj** object, FxTagID* tag);
     /// The position, counted from 1, of the first entry of that type from position `start` on. 0 when the end or a
     /// hole comes first.
     static uint16_t Find(const FxDynamicArrayDataObj* array, FxTagID tag, uint16_t start = 0);
