@@ -109,27 +109,6 @@ TEST(SecListRs, RefusesAnyContent) {
     EXPECT_EQ(TakeWarnings().size(), 1u);
 }
 
-TEST(SecListMsgSet, TakesItsVersionFromItsTag) {
-    const auto descriptor = RoundTrip<FxSecListMsgSetV2>(R"(
-        <SECLISTMSGSETV2>
-          <MSGSETCORE>
-            <VER>1
-            <URL2>https://broker.example/ofx
-            <OFXSEC>NONE
-            <TRANSPSEC>Y
-            <SIGNONREALM>main
-            <LANGUAGE>ENG
-            <COUNTRY>USA
-            <SYNCMODE>LITE
-            <RESPFILEER>N
-          </MSGSETCORE>
-          <SECLISTRQDNLD>Y
-        </SECLISTMSGSETV2>
-    )");
-    EXPECT_EQ(descriptor->GetMsgSetVersion(), 2);
-    EXPECT_EQ(descriptor->GetSecListRqDnld(), 1);
-}
-
 TEST(SecInfo, MakesChildrenOnRequestThatCanBeWritten) {
     const auto info = Make<FxSecInfo>();
     EXPECT_EQ(info->GetSecID(0), nullptr);

@@ -137,6 +137,13 @@ TEST(BrokerageRequest, AsksForAStatementAndSecurities) {
     EXPECT_EQ(Find<FxSecListRq>(*file, FXTAG_SECLISTRQ).GetSecRq(2)->GetFIID().View(), "1024");
 }
 
+TEST(SecListMsgSet, StandsInAProfileOfEitherVersion) {
+    const auto first = RoundTripFixture("investments/profile_v1_rs");
+    EXPECT_EQ(Find<FxSecListMsgSetV1>(*first, FXTAG_SECLISTMSGSETV1).GetSecListRqDnld(), 1);
+    const auto second = RoundTripFixture("investments/profile_v2_rs");
+    EXPECT_EQ(Find<FxSecListMsgSetV2>(*second, FXTAG_SECLISTMSGSETV2).GetMsgSetVersion(), 2);
+}
+
 TEST(InvAcctInfo, StandsInTheAccountListAndWritesItsKeywordsWithoutEndTags) {
     const auto file = RoundTripFixture("investments/accounts_rs");
     const auto& info = Find<FxInvAcctInfo>(*file, FXTAG_INVACCTINFO);
