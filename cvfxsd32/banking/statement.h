@@ -102,7 +102,8 @@ public:
     virtual uint16_t SetMarketingInfo(const FxString& text) { return StoreText(FXTAG_MKTGINFO, m_marketing, text); }
     virtual const FxString& GetMarketingInfo() const { return m_marketing; }
 
-    uint16_t DeepCopyFrom(FxTransBase* source) override { return CopyFromRelated<FxGenericStatementRs>(source); }
+    /// A bank and a credit-card statement do not copy each other.
+    uint16_t DeepCopyFrom(FxTransBase* source) override { return CopyFromAlike(source); }
 
 protected:
     FxGenericStatementRs() = default;

@@ -80,15 +80,35 @@ uint16_t FxFile::SetMIMEBody(const FxString& body) {
     return 1;
 }
 
-uint16_t FxFile::SetSubfile(uint16_t index, FxFile* part) {
-    if (!m_parts.Set(index, part)) return 0;
-    part->m_place.isPart = true;
+FxFile::Parts& FxFile::Parts::operator=(const Parts& other) {
+    FxDynamicArrayFile::operator=(other);
+    TellAll();
+    return *this;
+}
+
+uint16_t FxFile::Parts::Set(uint16_t index, FxDataObj* part) {
+    if (!FxDynamicArrayFile::Set(index, part)) return 0;
+    At(index)->m_place.isPart = true;
     return 1;
 }
 
+void FxFile::Parts::TellAll() {
+    for (uint16_t i = 0; i < Entries(); ++i) {
+        if (FxFile* part = At(i)) part->m_place.isPart = true;
+    }
+}
+
+bool FxFile::Holds(const FxFile& file) const {
+    for (uint16_t i = 0; i < m_parts.Entries(); ++i) {
+        const FxFile* part = m_parts.At(i);
+        if (part && (part == &file || part->Holds(file))) return true;
+    }
+    return false;
+}
+
 uint16_t FxFile::DeepCopyFrom(FxFile* source) {
-    if (!source || source == this || !source->m_place.isPart) return CopyFrom(source);
-    // The part may be one of this file's own, which the copy deletes.
+    if (!source || !Holds(*source)) return CopyFrom(source);
+    // The copy deletes this file's parts, and the source with them.
     const std::unique_ptr<FxDataObj> aside(Engine::Make(Engine::ClassOf(*source)));
     return aside && Engine::Copy(*aside, source) && CopyFrom(aside.get());
 }
@@ -132,7 +152,6 @@ FxBuildStatus FxFile::Build(FxBuilder* builder) const {
 FxBuildStatus FxFile::BuildPart(FxBuilder& builder, FxFile& part) const {
     if (const FxBuildStatus status = BuildBoundary(builder, "")) return status;
 
-    part.m_place.isPart = true;  // one that came by copying has not been told
     FxBuffer text(0, 0);
     FxBuilder partBuilder;
     if (const FxBuildStatus status = BuildAside(partBuilder, text, part)) {

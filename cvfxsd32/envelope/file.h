@@ -33,7 +33,7 @@ public:
     const FxString& GetMIMEBody() const { return m_body; }
 
     /// Takes ownership. From then on this file writes the part's headers.
-    uint16_t SetSubfile(uint16_t index, FxFile* part);
+    uint16_t SetSubfile(uint16_t index, FxFile* part) { return m_parts.Set(index, part); }
     uint16_t AppendSubfile(FxFile* part) { return SetSubfile(m_parts.Entries(), part); }
     FxFile* GetSubfile(uint16_t index) const { return m_parts.At(index); }
     uint16_t GetNumberOfSubfiles() const { return m_parts.Entries(); }
@@ -69,6 +69,20 @@ private:
         bool isPart = false;
     };
 
+    /// Tells each file that it takes, also by copying, that it is a part.
+    class FX_API Parts : public FxDynamicArrayFile {
+    public:
+        Parts() {}
+        Parts(const Parts& other) : FxDynamicArrayFile(other) { TellAll(); }
+        Parts& operator=(const Parts& other);
+        uint16_t Set(uint16_t index, FxDataObj* part) override;
+
+    private:
+        void TellAll();
+    };
+
+    /// Whether the file is a part of this one, at any depth.
+    bool Holds(const FxFile& file) const;
     FxBuildStatus BuildPart(FxBuilder& builder, FxFile& part) const;
     FxBuildStatus BuildBoundary(FxBuilder& builder, const char* end) const;
 
@@ -77,7 +91,7 @@ private:
     FxDynamicArrayString m_headerValues{FXHEADER_NOTSET};
     FxString m_boundary;
     FxString m_body;
-    FxDynamicArrayFile m_parts;
+    Parts m_parts;
 };
 
 /// A file with the OFX header block. One that a host constructs reads both message-set versions; the factory's has the

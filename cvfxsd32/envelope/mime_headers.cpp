@@ -8,6 +8,9 @@
 FxDynamicArrayMIMEHeader& FxDynamicArrayMIMEHeader::operator=(const FxDynamicArrayMIMEHeader& other) {
     FxTypedArray::operator=(other);
     m_indexed = 0;
+    for (uint16_t i = 0; i < Entries(); ++i) {
+        if (Get(i) && (Get(i)->name != other.Get(i)->name || Get(i)->value != other.Get(i)->value)) DeleteFrom(i);
+    }
     return *this;
 }
 

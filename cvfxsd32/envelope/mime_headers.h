@@ -17,8 +17,10 @@ public:
 /// The MIME headers of a file, in the order in which they came, each name once.
 class FX_API FxDynamicArrayMIMEHeader : public FxTypedArray<FxMIMEHeader> {
 public:
-    FxDynamicArrayMIMEHeader() : FxTypedArray(1, 4) {}
+    explicit FxDynamicArrayMIMEHeader(uint16_t initial = 1, uint16_t increment = 4)
+        : FxTypedArray(initial, increment) {}
     FxDynamicArrayMIMEHeader(const FxDynamicArrayMIMEHeader& other) : FxTypedArray(other) {}
+    /// Stops short when memory runs out.
     FxDynamicArrayMIMEHeader& operator=(const FxDynamicArrayMIMEHeader& other);
     ~FxDynamicArrayMIMEHeader() override { fx::Release(m_byName); }
 

@@ -35,6 +35,8 @@ protected:
     const FxClass& Class() const override;
 
 private:
+    FxBuildStatus WriteSeverity(FxBuilder& builder) const;
+
     int32_t m_code = 0;
     FxStatusSeverity m_severity = FXSEVERITY_NOTSET;
     FxString255 m_message;

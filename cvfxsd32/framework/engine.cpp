@@ -6,6 +6,7 @@
 #include "cvfxsd32/framework/builder.h"
 #include "cvfxsd32/framework/parse_logger.h"
 #include "cvfxsd32/framework/parser.h"
+#include "cvfxsd32/framework/thread_state.h"
 
 namespace fx {
 namespace {
@@ -218,7 +219,18 @@ FxDataObj* Duplicate(const FxDataObj& source) {
     const FxClass& kind = Engine::ClassOf(source);
     if (!CanStandFor(kind, source)) return nullptr;
     FxDataObj* copy = Engine::Make(kind);
-    if (copy) kind.assign(*copy, source);
+    if (!copy) return nullptr;
+
+    // An assignment has no result: only the thread's error tells that it lost something. An unattached thread has none.
+    const uint32_t earlierError = FxGetThreadError();
+    FxSetThreadError(FXTHREAD_OK);
+    const uint32_t withoutFailure = FxGetThreadError();
+    kind.assign(*copy, source);
+    if (FxGetThreadError() != withoutFailure) {
+        delete copy;
+        return nullptr;
+    }
+    FxSetThreadError(earlierError);
     return copy;
 }
 

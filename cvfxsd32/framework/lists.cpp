@@ -14,7 +14,7 @@ FxBuildStatus FxDynamicArray::Build(FxBuilder*, FxTagID) const {
 }
 
 FxBuildStatus FxDynamicArrayString::Build(FxBuilder* builder, FxTagID tag) const {
-    FxBuildStatus status = FXBUILD_OK;
+    FxBuildStatus status = builder ? FXBUILD_OK : FXBUILD_NULLPOINTER;
     for (uint16_t i = 0; i < Entries() && status == FXBUILD_OK; ++i) status = builder->AddTagFxString(tag, Get(i));
     return status;
 }

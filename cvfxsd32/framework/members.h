@@ -74,7 +74,8 @@ public:
 /// `Get<Name>(index)`, `GetNum<Name>()` and `DeleteAll<Name>()`.
 ///
 /// Set and Append take ownership, delete the entry they replace and mark `tag` (the entry's own type for `FXTAG_NONE`).
-/// A null entry, or one that the list has no room for, gives 0 and stays the caller's. DeleteAll leaves the mark.
+/// A null entry, or one that the list has no room for, gives 0 and stays the caller's. Append goes through Set, so one
+/// override sees every entry. DeleteAll leaves the mark.
 #define FX_LIST_OPERATIONS(Name, Class, tag, list)        \
     FX_LIST_ACCESSORS_AS(virtual, Name, Class, tag, list) \
     virtual void DeleteAll##Name() { list.DeleteAll(); }  \
@@ -86,7 +87,7 @@ public:
 
 #define FX_LIST_ACCESSORS_AS(specifier, Name, Class, tag, list)                                                \
     specifier uint16_t Set##Name(uint16_t index, Class* entry) { return StoreEntry(tag, list, index, entry); } \
-    specifier uint16_t Append##Name(Class* entry) { return StoreEntry(tag, list, list.Entries(), entry); }     \
+    specifier uint16_t Append##Name(Class* entry) { return Set##Name(list.Entries(), entry); }                 \
     specifier Class* Get##Name(uint16_t index) const { return list.At(index); }                                \
     specifier uint16_t GetNum##Name() const { return list.Entries(); }
 

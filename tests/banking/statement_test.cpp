@@ -140,6 +140,15 @@ TEST(Statement, WithoutTransactionsStillHasItsBalancesChecked) {
     EXPECT_EQ(test::ChildTypes(*Make<FxCCStatementRs>()), "- - - -");
 }
 
+TEST(Statement, OfACardIsNotCopiedIntoOneOfABank) {
+    const auto card = Make<FxCCStatementRs>();
+    card->SetCurrencyDefault("EUR");
+    const auto bank = Make<FxBankStatementRs>();
+    bank->SetCurrencyDefault("USD");
+    EXPECT_EQ(bank->DeepCopyFrom(card.get()), 0);
+    EXPECT_EQ(test::Written(*bank), "<STMTRS>\n<CURDEF>USD\n</STMTRS>\n");
+}
+
 TEST(Statement, ABadPeriodEndsTheParseOnlyInAReply) {
     EXPECT_EQ(test::ReadInto(*Make<FxBankTransactionList>(), "<BANKTRANLIST><DTEND>x</BANKTRANLIST>"), FXPARSE_REFUSED);
     EXPECT_EQ(test::ReadInto(*Make<FxIncTransaction>(), "<INCTRAN><DTEND>x</INCTRAN>"), FXPARSE_WARNINGS);
