@@ -1,0 +1,103 @@
+#include "cvfxsd32/billpay/invoice.h"
+
+#include "cvfxsd32/framework/utility.h"
+#include "tests/support/documents.h"
+
+using namespace test;
+
+namespace {
+
+std::unique_ptr<FxInvoice> InvoiceWithThreeAdjustments(uint16_t version) {
+    auto invoice = Make<FxInvoice>(version);
+    for (int i = 0; i < 3; ++i) invoice->AppendAdjustment(Make<FxAdjustment>(version).release());
+    return invoice;
+}
+
+uint16_t Repair(FxDataObj& root) {
+    FxDataObj* object = &root;
+    return FxUtility::PatchCheckFreeOFX(&object, nullptr);
+}
+
+TEST(Invoice, SingleAdjustmentReplacesAllInVersion1AndTheFirstLater) {
+    for (const auto& [version, count] : {std::pair<uint16_t, int>{1, 1}, {2, 3}}) {
+        const auto invoice = InvoiceWithThreeAdjustments(version);
+        EXPECT_EQ(invoice->SetAdjustment(nullptr), FXSET_REFUSED);
+        EXPECT_EQ(invoice->GetNumAdjustment(), 3);
+
+        FxAdjustment* adjustment = Make<FxAdjustment>(version).release();
+        EXPECT_EQ(invoice->SetAdjustment(adjustment), FXSET_OK);
+        EXPECT_EQ(invoice->GetAdjustment(), adjustment);
+        EXPECT_EQ(invoice->GetNumAdjustment(), count);
+    }
+}
+
+TEST(Invoice, AdjustmentThatItHoldsSurvivesBeingSetAndIsHeldOnce) {
+    for (const auto& [version, index] : {std::pair<uint16_t, uint16_t>{1, 0}, {1, 2}, {2, 2}}) {
+        const auto invoice = InvoiceWithThreeAdjustments(version);
+        FxAdjustment* held = invoice->GetAdjustment(index);
+        held->SetAdjustmentDesc("Leak");
+        EXPECT_EQ(invoice->SetAdjustment(held), FXSET_OK);
+        EXPECT_STREQ(invoice->GetAdjustment()->GetAdjustmentDesc(), "Leak");
+        EXPECT_EQ(invoice->GetAdjustment(2), nullptr);
+    }
+}
+
+TEST(Discount, TakesARateOutOfRangeButCannotWriteIt) {
+    const auto discount = Make<FxDiscount>();
+    EXPECT_EQ(discount->SetDiscountRate(FxString("150")), FXSET_OK);
+    EXPECT_EQ(discount->SetDiscountRate(FxString("1x")), FXSET_REFUSED);
+    EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT '1x'", "BADFORMAT DSCRATE '1x'"}));
+    EXPECT_TRUE(discount->GetDiscountRate() == FxPercent(150, 0));
+
+    FxBuilder builder;
+    std::string text;
+    EXPECT_EQ(Write(*discount, text, builder), FXBUILD_BADVALUE);
+    TakeWarnings();
+}
+
+TEST(InvoiceRepair, CompletesAReply) {
+    std::string text = Fixture("billpay/payments_v1_rs");
+    for (const std::string_view line : {"<INVNO>A-17\n", "<INVDESC>February\n", "<DSCDESC>Early\n"}) {
+        text.erase(text.find(line), line.size());
+    }
+    FxFileRs file;
+    ASSERT_EQ(Parse(text, file), FXPARSE_OK);
+
+    FxDataObj* object = &file;
+    FxTagID tag = FXTAG_NONE;
+    EXPECT_EQ(FxUtility::AllRequiredPresent(&object, &tag), 0);
+    EXPECT_EQ(tag, FXTAG_INVNO);
+
+    object = &file;
+    EXPECT_EQ(FxUtility::PatchCheckFreeOFX(&object, &tag), 1);
+    EXPECT_EQ(object, &file);
+    EXPECT_EQ(tag, FXTAG_NONE);
+    EXPECT_EQ(FxUtility::AllRequiredPresent(&object, &tag), 1);
+
+    const auto& invoice = Find<FxInvoice>(file, FXTAG_INVOICE);
+    EXPECT_STREQ(invoice.GetInvoiceNum(), "0");
+    EXPECT_STREQ(invoice.GetInvoiceDesc(), "An invoice");
+    EXPECT_STREQ(invoice.GetDiscount()->GetDiscountDesc(), "Discount applied");
+    EXPECT_TRUE(invoice.GetDiscount()->GetDiscountRate() == FxPercent(25, 1));
+}
+
+TEST(InvoiceRepair, ReplacesABadRateOnlyInAnIncompleteDiscount) {
+    for (const bool complete : {false, true}) {
+        const auto discount = Make<FxDiscount>();
+        discount->SetDiscountRate(FxString("150"));
+        discount->SetDiscountDesc("Early");
+        if (complete) discount->SetDiscountAmount(FxString("1"));
+        EXPECT_EQ(Repair(*discount), 1);
+        EXPECT_TRUE(discount->GetDiscountRate() == FxPercent(complete ? 150 : 0, 0));
+        EXPECT_STREQ(discount->GetDiscountDesc(), "Early");
+    }
+}
+
+TEST(InvoiceRepair, LeavesVersion2Alone) {
+    const auto invoice = Make<FxInvoice2>(2);
+    invoice->SetDiscount2(Make<FxDiscount2>(2).release());
+    EXPECT_EQ(Repair(*invoice), 1);
+    EXPECT_EQ(Written(*invoice), "<INVOICE2>\n<DISCOUNT2>\n</DISCOUNT2>\n</INVOICE2>\n");
+}
+
+}  // namespace
