@@ -64,6 +64,14 @@ FxMailRq::FxMailRq() { SetType(FXTAG_MAILRQ); }
 
 FxMailRs::FxMailRs() { SetType(FXTAG_MAILRS); }
 
+uint16_t FxBankMailBase::SetBankAccountFrom(FxBankOrCCAccount* account) {
+    // Parsing may have left both kinds marked.
+    for (const FxTagID kind : {FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM}) {
+        if (ValidateTag(kind)) ClearTag(kind);
+    }
+    return Adopt(m_account, account);
+}
+
 uint16_t FxBankMailBase::AllRequiredPresent() {
     return FxMailBase::AllRequiredPresent() && CountPresent({FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM}) == 1;
 }

@@ -69,6 +69,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
     static constexpr auto Rows();
 
 private:
@@ -96,8 +97,8 @@ protected:
 /// A mail about a bank or credit-card account.
 class FX_API FxBankMailBase : public FxMailBase {
 public:
-    /// Marks the account's own type, and clears that of the account it replaces.
-    uint16_t SetBankAccountFrom(FxBankOrCCAccount* account) { return Adopt(m_account, account); }
+    /// Marks the account's own type, and clears the other kind.
+    uint16_t SetBankAccountFrom(FxBankOrCCAccount* account);
     FxBankOrCCAccount* GetBankAccountFrom() const { return m_account; }
 
     /// Also demands exactly one kind of account.
@@ -107,6 +108,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
 private:
     FxOwned<FxBankOrCCAccount> m_account;
@@ -138,6 +140,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
 private:
     FxOwned<FxInvAcctFrom> m_account;

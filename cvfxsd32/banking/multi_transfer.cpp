@@ -6,6 +6,11 @@ using namespace fx;
 
 FxMultiTransRq::FxMultiTransRq() { SetType(FXTAG_MULTIINTERTRNRQ); }
 
+uint16_t FxMultiTransRq::DeepCopyFrom(FxTransRq* source) {
+    if (source && !dynamic_cast<FxMultiTransRq*>(source)) m_transfers.DeleteAll();
+    return FxTransRq::DeepCopyFrom(source);
+}
+
 const FxSchema& FxMultiTransRq::Schema() const {
     static constexpr auto description = Describe(Rows(), Children<&FxMultiTransRq::m_transfers>(FXTAG_INTERRQ).FromV2())
                                             .ChildOrder(FXTAG_INTERRQ)
@@ -14,6 +19,11 @@ const FxSchema& FxMultiTransRq::Schema() const {
 }
 
 FxMultiTransRs::FxMultiTransRs() { SetType(FXTAG_MULTIINTERTRNRS); }
+
+uint16_t FxMultiTransRs::DeepCopyFrom(FxTransRs* source) {
+    if (source && !dynamic_cast<FxMultiTransRs*>(source)) m_transfers.DeleteAll();
+    return FxTransRs::DeepCopyFrom(source);
+}
 
 const FxSchema& FxMultiTransRs::Schema() const {
     static constexpr auto description = Describe(Rows(), Children<&FxMultiTransRs::m_transfers>(FXTAG_INTERRS).FromV2())

@@ -12,6 +12,8 @@ public:
     FX_LIST_OPERATIONS(InterRq, FxInterRq, FXTAG_INTERRQ, m_transfers);
 
     using FxTransRq::DeepCopyFrom;
+    /// A source that is a plain wrapper leaves this one without transfers.
+    uint16_t DeepCopyFrom(FxTransRq* source) override;
     uint16_t DeepCopyFrom(FxMultiTransRq* source) { return FxTransRq::DeepCopyFrom(source); }
 
     FxParseStatus HandleTagStart(const FxTagDictionaryEntry* entry) override {
@@ -37,6 +39,8 @@ public:
     FX_LIST_OPERATIONS(InterRs, FxInterRs, FXTAG_INTERRS, m_transfers);
 
     using FxTransRs::DeepCopyFrom;
+    /// A source that is a plain wrapper leaves this one without transfers.
+    uint16_t DeepCopyFrom(FxTransRs* source) override;
     virtual uint16_t DeepCopyFrom(FxMultiTransRs* source) { return FxTransRs::DeepCopyFrom(source); }
 
     /// Demands the transaction id, and neither a status nor a transfer.

@@ -17,6 +17,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
 private:
     FxOwned<FxXferInfo> m_info;
@@ -87,6 +88,7 @@ protected:
     virtual FxBuildStatus BuildSecondHalf(FxBuilder* builder) const;
 
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
     static constexpr auto Rows(const auto&... betweenHalves);
 
 private:

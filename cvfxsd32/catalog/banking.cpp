@@ -23,10 +23,13 @@ FX_DEFINE_CLASS(EMailMessageSetV1);
 FX_DEFINE_CLASS(EMailMessageSetV2);
 
 FX_DEFINE_CLASS(Mail);
+FX_DEFINE_BASE_CLASS(MailBase, MailRq);
 FX_DEFINE_CLASS(MailRq);
 FX_DEFINE_CLASS(MailRs);
+FX_DEFINE_BASE_CLASS(BankMailBase, BankMailRq);
 FX_DEFINE_CLASS(BankMailRq);
 FX_DEFINE_CLASS(BankMailRs);
+FX_DEFINE_BASE_CLASS(InvMailBase, InvestmentMailRq);
 FX_DEFINE_CLASS(InvestmentMailRq);
 FX_DEFINE_CLASS(InvestmentMailRs);
 FX_DEFINE_CLASS(CheckMailRs);
@@ -58,8 +61,10 @@ FX_DEFINE_CLASS(StopCheckNumber);
 FX_DEFINE_CLASS(StopCheckRq);
 FX_DEFINE_CLASS(StopCheckRs);
 
+FX_DEFINE_BASE_CLASS(TransferRq, IntraRq);
 FX_DEFINE_CLASS(IntraRq);
 FX_DEFINE_CLASS(InterRq);
+FX_DEFINE_BASE_CLASS(TransferRs, IntraRs);
 FX_DEFINE_CLASS(IntraRs);
 FX_DEFINE_CLASS(InterRs);
 

@@ -48,6 +48,7 @@ FX_DEFINE_CLASS(SignOnMessageSetV2);
 FX_DEFINE_CLASS(ClientEnroll);
 FX_DEFINE_CLASS(WebEnroll);
 FX_DEFINE_CLASS(OtherEnroll);
+FX_DEFINE_BASE_CLASS(SignUpMessageSetBase, SignUpMessageSetV1);
 FX_DEFINE_CLASS(SignUpMessageSetV1);
 FX_DEFINE_CLASS(SignUpMessageSetV2);
 FX_DEFINE_CLASS(BankMessageSetV1);

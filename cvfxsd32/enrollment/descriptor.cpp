@@ -45,6 +45,10 @@ uint16_t FxMessageSetCore::AppendLanguage(const FxString& code) {
     FxLanguage* language = NewElement<FxLanguage>();
     if (!language) return FXSET_REFUSED;
     *language = code;
+    if (language->GetString().IsEmpty()) {  // memory ran out
+        delete language;
+        return FXSET_REFUSED;
+    }
     if (language->GetString().ExceedsSpecLength()) Warn(FXPW_TOOLONG, FXTAG_NONE, nullptr, code.View());
 
     // The list may have taken the language although the tag could not be marked.

@@ -108,6 +108,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
 private:
     FxOwned<FxClientEnroll> m_clientEnroll;

@@ -86,6 +86,9 @@ TEST(BankMail, NeedsExactlyOneKindOfAccount) {
     EXPECT_EQ(TakeWarnings(), Lines{"EXTRAAGG BANKACCTFROM"});
     EXPECT_EQ(ChildTypes(*request), "BANKACCTFROM MAIL");
     EXPECT_EQ(request->AllRequiredPresent(), 0);
+
+    request->SetBankAccountFrom(NewBankAccount());
+    EXPECT_EQ(request->AllRequiredPresent(), 1);
 }
 
 }  // namespace

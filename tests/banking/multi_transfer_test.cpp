@@ -35,4 +35,16 @@ TEST(MultipleTransfers, AreKeptButNotWrittenInVersion1) {
     EXPECT_EQ(Written(*batch), "<MULTIINTERTRNRQ>\n</MULTIINTERTRNRQ>\n");
 }
 
+TEST(MultipleTransfers, DoNotOutliveACopyFromAPlainWrapper) {
+    const auto request = Make<FxMultiTransRq>(2);
+    request->AppendInterRq(Make<FxInterRq>(2).release());
+    EXPECT_EQ(request->DeepCopyFrom(Make<FxTransRq>(2).get()), 1);
+    EXPECT_EQ(request->GetNumInterRq(), 0);
+
+    const auto reply = Make<FxMultiTransRs>(2);
+    reply->AppendInterRs(Make<FxInterRs>(2).release());
+    EXPECT_EQ(reply->DeepCopyFrom(Make<FxTransRs>(2).get()), 1);
+    EXPECT_EQ(reply->GetNumInterRs(), 0);
+}
+
 }  // namespace

@@ -130,4 +130,18 @@ TEST(RecurringTransfer, ShowsEveryChildToTheRequiredCheck) {
     EXPECT_EQ(missing, FXTAG_TRNAMT);
 }
 
+TEST(Transfer, ThatAHostMadeFromTheBaseClassIsCopiedWithItsHolder) {
+    auto transfer = Make<FxTransferRq>();
+    transfer->SetType(FXTAG_INTERRQ);
+    transfer->SetXferInfo(BankToCard().release());
+    const std::string expected = "<RECINTERRQ>\n" + Written(*transfer) + "</RECINTERRQ>\n";
+    const auto model = Make<FxRecInterRq>();
+    model->SetTransferRq(transfer.release());
+
+    FxRecInterRq copy;
+    EXPECT_EQ(copy.DeepCopyFrom(model.get()), 1);
+    EXPECT_EQ(Written(copy), expected);
+    EXPECT_EQ(Written(FxRecInterRq(*model)), expected);
+}
+
 }  // namespace

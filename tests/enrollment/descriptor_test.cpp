@@ -1,5 +1,6 @@
 #include "cvfxsd32/cvfxsd32.h"
 #include "tests/support/aggregates.h"
+#include "tests/support/allocation.h"
 
 namespace {
 
@@ -64,6 +65,14 @@ TEST(MessageSetCore, LanguagesSkipEmptyCodesAndHoles) {
     FxMessageSetCore withoutVersion;
     EXPECT_EQ(withoutVersion.AppendLanguage("DEU"), FXSET_REFUSED);
     EXPECT_EQ(withoutVersion.GetLanguage(0)->GetString().View(), "DEU");
+}
+
+TEST(MessageSetCore, RefusesALanguageWhoseCodeCannotBeStored) {
+    const auto core = Make<FxMessageSetCore>();
+    const FxString code(std::string(100, 'x').c_str());
+    const test::FailingAllocations afterTheLanguage(1, test::FailingAllocations::kOnlyOnce);
+    EXPECT_EQ(core->AppendLanguage(code), FXSET_REFUSED);
+    EXPECT_EQ(core->GetNumLanguage(), 0);
 }
 
 TEST(LanguageList, WritesAnElementForEachLanguage) {
@@ -141,6 +150,20 @@ TEST(SignUpDescriptor, ReadsTheActivationRequestThroughAHostsOverride) {
     } descriptor;
     EXPECT_EQ(test::ReadInto(descriptor, "<SIGNUPMSGSETV1><CLIENTACTREQ>Y</SIGNUPMSGSETV1>"), FXPARSE_OK);
     EXPECT_EQ(descriptor.seen, "Y");
+}
+
+TEST(SignUpDescriptor, ThatAHostMadeFromTheBaseClassIsCopiedWhole) {
+    auto descriptor = std::make_unique<FxSignUpMessageSetBase>();
+    descriptor->SetType(FXTAG_SIGNUPMSGSETV2);
+    descriptor->SetPreAuth(1);
+    const auto entry = Make<FxMessageSetProfile>(2);
+    entry->AppendMessageSetVersion(descriptor.release());
+
+    const char* expected = "<PROFMSGSET>\n<SIGNUPMSGSETV2>\n<PREAUTH>Y\n</SIGNUPMSGSETV2>\n</PROFMSGSET>\n";
+    FxMessageSetProfile copy;
+    EXPECT_EQ(copy.DeepCopyFrom(entry.get()), 1);
+    EXPECT_EQ(Written(copy), expected);
+    EXPECT_EQ(Written(FxMessageSetProfile(*entry)), expected);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ T* NewWithVersion(FxDataObjFactory& factory, uint16_t version) {
     return object;
 }
 
-template <class T, T* (FxDataObjFactory::*Operation)(uint16_t)>
+template <class T, auto Operation>
 constexpr FxClass DescribeClass() {
     return {
         .make = [](FxDataObjFactory& factory) -> FxDataObj* { return (factory.*Operation)(0); },
@@ -37,3 +37,12 @@ constexpr FxClass DescribeClass() {
     Fx##name* FxDataObjFactory::New##name(uint16_t version) { return fx::NewWithVersion<Fx##name>(*this, version); } \
     const FxClass& Fx##name::Class() const { return fx::classes::name; }                                             \
     constinit const FxClass fx::classes::name = fx::DescribeClass<Fx##name, &FxDataObjFactory::New##name>()
+
+/// Defines `Class()` for a base that a host can construct and give a type, but that the factory does not make. Its
+/// copies are objects of `leaf`, which must add nothing to it but a type.
+#define FX_DEFINE_BASE_CLASS(name, leaf)                                                             \
+    const FxClass& Fx##name::Class() const {                                                         \
+        static constexpr FxClass kind = fx::DescribeClass<Fx##name, &FxDataObjFactory::New##leaf>(); \
+        return kind;                                                                                 \
+    }                                                                                                \
+    static_assert(sizeof(Fx##leaf) == sizeof(Fx##name))
