@@ -103,9 +103,8 @@ TEST(BerEncode, WritesPrimitivesInTheirShortestForm) {
     }
 }
 
-// SEQUENCE { version, [0] EXPLICIT INTEGER OPTIONAL, [1] IMPLICIT SEQUENCE { OCTET STRING }, [200] IMPLICIT OCTET
-// STRING,
-//            ANY OPTIONAL }
+// SEQUENCE { version, [0] EXPLICIT INTEGER OPTIONAL, [1] IMPLICIT SEQUENCE { OCTET STRING },
+//            [200] IMPLICIT OCTET STRING, ANY OPTIONAL }
 constexpr FxBerEntry kRecord[] = {
     {FXBER_SEQUENCE},
     {FXBER_INTEGER, FxBerDecodeVersion, FxBerEncodeVersion, 1},

@@ -103,6 +103,66 @@ TEST(TripleDes, TakesANewIvAtTheNextFinalOrInit) {
     EXPECT_EQ(FxCryptoSetAlgInfo(Algorithm(FxCryptoInfoMD5), FxCryptoInfoIv8, third.data()), FXCRYPTO_INFOALREADYSET);
 }
 
+/// Triple DES behind an info type whose parameter is a record.
+template <IvForm Form, size_t OwnWords>
+struct RecordCipher {
+    struct Record {
+        std::array<uint64_t, OwnWords> own;
+        const uint8_t* iv;
+    };
+
+    static int32_t Info(uint8_t** infoType) { return YieldInfoType(kInfo, infoType); }
+
+    static FxAlgStatus Bind(Binding& binding, const void* key, uint32_t mode, const FxCancelCheck* cancel) {
+        const auto& record = *static_cast<const Record*>(binding.parameter);
+        EXPECT_EQ(record.own.back(), 42u);
+        Binding inner{binding.infoType, binding.owner, record.iv};
+        FxCryptoTripleDesChooser[1]->bind(inner, key, mode, cancel);
+        return binding.Adopt(inner.chosen.release());
+    }
+
+    static void ExpectIvCopiedAndReplaced() {
+        const Bytes plain = Text("sixteen bytes!!!"), second = Text("secondiv"), third = Text("third iv");
+        const FxCryptoAlgEntry entry{&kInfo, Direction::kEncrypt, &FxKeyInfoTripleDes, Bind};
+        const FxCryptoAlgEntry* chooser[] = {&entry, nullptr};
+        const Key key(FxKeyInfoTripleDes, kKey.data());
+        Bytes callersIv = kIv;
+        Record record{{}, callersIv.data()};
+        record.own.back() = 42;
+        ExpectEveryAllocationChecked([&] { return Algorithm(Info, &record).status == FXCRYPTO_OK; });
+
+        Algorithm cipher(Info, &record);
+        record = {};
+        EXPECT_EQ(Algorithm(Info, &record).status, FXCRYPTO_BADPARAMETER);
+        ASSERT_EQ(FxCryptoEncryptInit(cipher, key, chooser), FXCRYPTO_OK);
+        FxCryptoSetAlgInfo(cipher, FxCryptoInfoIv8, second.data());
+        EXPECT_EQ(cipher.Run(plain), OracleEncrypt(plain, kIv));
+        EXPECT_EQ(cipher.Run(plain), OracleEncrypt(plain, second));
+        FxCryptoSetAlgInfo(cipher, FxCryptoInfoIv8, third.data());
+        FxCryptoEncryptInit(cipher, key, chooser);
+        EXPECT_EQ(cipher.Run(plain), OracleEncrypt(plain, third));
+        EXPECT_EQ(callersIv, kIv);
+    }
+
+    static constexpr FxCryptoInfoType kInfo{.methods = IvCipherMethods<Form>()};
+};
+
+TEST(IvCipher, ReplacesTheIvOfARecordAndKeepsItsOtherWords) {
+    RecordCipher<IvForm::kShortRecord, 1>::ExpectIvCopiedAndReplaced();
+    RecordCipher<IvForm::kLongRecord, 2>::ExpectIvCopiedAndReplaced();
+}
+
+TEST(TripleDes, RoundsTheOutputSizeUpToWholeBlocks) {
+    const FxCryptoAlgEntry& entry = *FxCryptoTripleDesChooser[1];
+    HandlerContext owner;
+    Binding binding{*entry.infoType, owner, kIv.data()};
+    ASSERT_EQ(entry.bind(binding, kKey.data(), 0, nullptr), FXALG_OK);
+    for (const auto& [length, size] :
+         {std::pair<uint32_t, uint64_t>{0, 0}, {8, 8}, {9, 16}, {UINT32_MAX, 1ull << 32}}) {
+        EXPECT_EQ(static_cast<CipherMethods&>(*binding.chosen).OutputSize(length), size);
+    }
+}
+
 TEST(TripleDes, NeedsAKeyOf24Bytes) {
     Algorithm cipher(FxCryptoInfoTripleDesCbc, kIv.data());
     EXPECT_EQ(FxCryptoEncryptInit(cipher, nullptr, FxCryptoTripleDesChooser), FXCRYPTO_BADKEYOBJ);

@@ -1,7 +1,6 @@
 #include "cvfxsd32/crypto/internal/des/triple_des.h"
 
 #include "cvfxsd32/crypto/internal/des/des.h"
-#include "cvfxsd32/crypto/internal/frame/handlers.h"
 
 namespace fx::crypto {
 namespace {
@@ -97,44 +96,7 @@ FxAlgStatus BindCbc(Binding& binding, const void* key, uint32_t mode, const FxCa
     return binding.Adopt(New<TripleDesCbc>(static_cast<const uint8_t*>(key), iv, Way, mode));
 }
 
-/// The implementation learns the object's IV only at an init or a final, so a new one never disturbs a message.
-class IvCipherHandler final : public CipherHandler {
-public:
-    IvCipherHandler(const FxCryptoInfoType& type, FxCryptoAlgObj& object)
-        : CipherHandler(type, object), m_iv(const_cast<uint8_t*>(HeldInfo<uint8_t>(object, &type))) {
-        m_binding.parameter = m_iv;
-    }
-
-    void ReplaceIv(const void* iv) { FxCryptoMemMove(m_iv, iv, kDesBlockSize); }
-
-    FxCryptoError Final(Direction direction, Output output, FxCryptoAlgObj* random,
-                        const FxCancelCheck* cancel) override {
-        Chosen().SetIv(m_iv);
-        return CipherHandler::Final(direction, output, random, cancel);
-    }
-
-private:
-    uint8_t* m_iv;  // in the object's pool
-};
-
-FxCryptoError AddIv(const FxCryptoInfoType&, FxCryptoAlgObj& object, const void* iv) {
-    IvCipherHandler* handler = nullptr;
-    if (FindHandler(&object, handler) != FXCRYPTO_OK) return FXCRYPTO_NOHANDLER;
-    if (!iv) return FXCRYPTO_BADPARAMETER;
-    handler->ReplaceIv(iv);
-    return FXCRYPTO_OK;
-}
-
-constexpr FxCryptoInfoType kIvInfo{.methods = {.AddInfo = AddIv}};
-
-FxCryptoError AddCbc(const FxCryptoInfoType& type, FxCryptoAlgObj& object, const void* iv) {
-    if (!iv) return FXCRYPTO_BADPARAMETER;
-    if (auto error = AddInfoCopy(object, &type, static_cast<const uint8_t*>(iv), kDesBlockSize)) return error;
-    object.admitted = &kIvInfo;
-    return FXCRYPTO_OK;
-}
-
-constexpr FxCryptoInfoType kCbcInfo{.methods = {.AddInfo = AddCbc, .MakeHandler = NewHandler<IvCipherHandler>}};
+constexpr FxCryptoInfoType kCbcInfo{.methods = IvCipherMethods<IvForm::kBytes>()};
 constexpr FxCryptoAlgEntry kDecryption{&kCbcInfo, Direction::kDecrypt, &FxKeyInfoTripleDes,
                                        BindCbc<Direction::kDecrypt>};
 constexpr FxCryptoAlgEntry kEncryption{&kCbcInfo, Direction::kEncrypt, &FxKeyInfoTripleDes,
@@ -169,7 +131,5 @@ const FxCryptoKeyInfoType FxKeyInfoPlainBytes{AddPlainBytes, DerivePlainBytes};
 const FxCryptoAlgEntry* const FxCryptoTripleDesChooser[] = {&kDecryption, &kEncryption, nullptr};
 
 int32_t FxCryptoInfoTripleDesCbc(uint8_t** infoType) { return YieldInfoType(kCbcInfo, infoType); }
-
-int32_t FxCryptoInfoIv8(uint8_t** infoType) { return YieldInfoType(kIvInfo, infoType); }
 
 }  // namespace fx::crypto

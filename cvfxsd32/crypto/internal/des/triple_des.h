@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cvfxsd32/crypto/internal/frame/chooser.h"
+#include "cvfxsd32/crypto/internal/frame/iv_cipher.h"
 
 namespace fx::crypto {
 
@@ -11,10 +12,8 @@ inline constexpr uint32_t kTripleDesKeySize = 24;
 /// How much of the end of a message decryption keeps for the final, for a caller that has padding to remove.
 enum CbcMode : uint32_t { kCbcHoldNothing, kCbcHoldOneBlock, kCbcHoldTwoBlocks };
 
-/// Its parameter is the 8 bytes of the IV.
+/// Its parameter is the 8 bytes of the IV, which `FxCryptoInfoIv8` replaces.
 int32_t FxCryptoInfoTripleDesCbc(uint8_t** infoType);
-/// Its parameter is 8 bytes that replace the IV of a triple-DES object at its next init or final.
-int32_t FxCryptoInfoIv8(uint8_t** infoType);
 
 /// Its value is `kTripleDesKeySize` bytes.
 extern const FxCryptoKeyInfoType FxKeyInfoTripleDes;
