@@ -8,6 +8,13 @@
 #include "cvfxsd32/core/internal/ascii.h"
 #include "cvfxsd32/core/internal/cdata.h"
 
+namespace {
+
+/// A working copy of a text that may be a password.
+using WipedString = FxSecretString<FxString::kNoLimit>;
+
+}  // namespace
+
 FxString::FxString(const char* text) { Assign(fx::ascii::ViewOf(text)); }
 
 FxString::FxString(const FxString& other) : m_specLength(other.m_specLength), m_isCData(other.m_isCData) {
@@ -115,15 +122,19 @@ void FxString::TrimTrailingSpaces() {
 
 void FxString::ToCDATA() {
     if (!View().starts_with(fx::kCDataStart)) {
-        FxString section(fx::kCDataStart);
-        if (section.Append(View())) section.Append(fx::kCDataEnd);
+        WipedString section;
+        if (section.Assign(fx::kCDataStart) && section.Append(View())) section.Append(fx::kCDataEnd);
         *this = section;
     }
     m_isCData = true;
 }
 
 void FxString::FromCDATA() {
-    if (View().starts_with(fx::kCDataStart)) *this = FxString(fx::WithoutCDataMarkers(View()));
+    if (View().starts_with(fx::kCDataStart)) {
+        WipedString content;
+        content.Assign(fx::WithoutCDataMarkers(View()));
+        *this = content;
+    }
     m_isCData = false;
 }
 

@@ -41,7 +41,7 @@ private:
 
     FxOwned<FxAccount> m_accountFrom;
     FxOwned<FxAccount> m_accountTo;
-    FxString32 m_preAuthToken;
+    FxSecretString<32> m_preAuthToken;
 };
 
 /// What the request says and the reply repeats: the action, and the service as SVC (version 1) or SVC2.

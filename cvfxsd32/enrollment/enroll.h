@@ -31,7 +31,7 @@ protected:
 
 private:
     FxString32 m_taxID;
-    FxString32 m_securityName;
+    FxSecretString<32> m_securityName;
     FxDateTime m_dateBirth;
     FxOwned<FxAccount> m_account;
 };

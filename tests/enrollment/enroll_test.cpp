@@ -1,5 +1,6 @@
 #include "cvfxsd32/enrollment/enroll.h"
 
+#include "cvfxsd32/enrollment/account_service.h"
 #include "cvfxsd32/enrollment/user_changes.h"
 #include "tests/support/aggregates.h"
 
@@ -49,6 +50,8 @@ bool WipesPassword(uint16_t (Message::*setPassword)(const FxString&)) {
 TEST(Passwords, AreWipedWithTheirMessages) {
     EXPECT_TRUE(WipesPassword(&FxEnrollRs::SetTempPass));
     EXPECT_TRUE(WipesPassword(&FxPinChangeRq::SetNewUserPass));
+    EXPECT_TRUE(WipesPassword(&FxEnrollRq::SetSecurityName));
+    EXPECT_TRUE(WipesPassword(&FxAction::SetPreAuthToken));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 # FOLDER gets an authority, "root", and the server certificate "localhost" that it signed. Each NAME adds one more:
 #   expired      for localhost, from root, and out of date
 #   wrong-host   for another host, from root
+#   forged       for localhost, from "wrong-host", which is no authority and must be named before it
+#   client-only  for localhost, from root, and not meant for a server
 #   untrusted    for localhost, from "intermediate", which the second authority "other-root" signed
 # Of each there is NAME.pem, NAME.der, NAME.b64 (the DER as Base64), NAME.sha1 (its 20-byte id) and NAME.key.
 set -euo pipefail
@@ -34,10 +36,10 @@ authority() {
     encode "$1"
 }
 
-# server NAME AUTHORITY HOST DAYS
+# server NAME AUTHORITY HOST DAYS [USAGE]
 server() {
-    quietly openssl req -new "${new_key[@]}" -keyout "$1.key" -out "$1.csr" -subj "/CN=Loopback server" \
-        -addext "subjectAltName=DNS:$3" -addext extendedKeyUsage=serverAuth
+    quietly openssl req -new "${new_key[@]}" -keyout "$1.key" -out "$1.csr" -subj "/O=$1/CN=Loopback server" \
+        -addext "subjectAltName=DNS:$3" -addext "extendedKeyUsage=${5:-serverAuth}"
     quietly openssl x509 -req -in "$1.csr" -copy_extensions copy -CA "$2.pem" -CAkey "$2.key" -days "$4" -out "$1.pem"
     encode "$1"
 }
@@ -48,6 +50,11 @@ for name in "$@"; do
     case $name in
         expired) server expired root localhost -1 ;;
         wrong-host) server wrong-host root bank.example 2 ;;
+        forged)
+            server forged wrong-host localhost 2
+            cat wrong-host.pem >>forged.pem
+            ;;
+        client-only) server client-only root localhost 2 clientAuth ;;
         untrusted)
             authority other-root
             authority intermediate -CA other-root.pem -CAkey other-root.key

@@ -12,6 +12,7 @@
 
 /// The log lines in which a get and a send differ.
 struct HVNNetRequest::Direction {
+    const char* began;
     const char* creationFailed;
     const char* sslOptionsFailed;
     const char* startFailed;
@@ -72,10 +73,10 @@ uint16_t HVNNetRequest::SetTimeout(int32_t seconds) {
 }
 
 FxNetStatus HVNNetRequest::Get(const FxString& url) {
-    static constexpr Direction kGet = {"***HVN: WRGetFileRequest returns %d", "***HVN WRSetSSLInfo:  %d (Get)",
-                                       "***HVN: WRInitiate returns %d", "HVN: End get from %s, netstatus %d"};
-    if (!BeginTransfer()) return FXNET_BADREQUEST;
-    fx::LogLine(m_access, "HVN: Beginning get from %s", url.TextAt(0));
+    static constexpr Direction kGet = {"HVN: Beginning get from %s", "***HVN: WRGetFileRequest returns %d",
+                                       "***HVN WRSetSSLInfo:  %d (Get)", "***HVN: WRInitiate returns %d",
+                                       "HVN: End get from %s, netstatus %d"};
+    if (!BeginTransfer(kGet, url)) return FXNET_BADREQUEST;
     if (HasFileScheme(url)) return FxNetRequest::Get(url);
 
     FxString tempPath;
@@ -98,10 +99,10 @@ FxNetStatus HVNNetRequest::SendPlusHeaders(const FxString& url, FxBuffer* reques
 
 FxNetStatus HVNNetRequest::SendPlusHeadersContent(const FxString& url, FxBuffer* request, char* headers,
                                                   const char* contentType) {
-    static constexpr Direction kSend = {"***HVN WRSendDataRequest:  %d", "***HVN WRSetSSLInfo:  %d (Send)",
-                                        "***HVN WRInitiate:  %d", "HVN: End send to %s, netstatus %d"};
-    if (!BeginTransfer()) return FXNET_BADREQUEST;
-    fx::LogLine(m_access, "HVN: Beginning send to %s", url.TextAt(0));
+    static constexpr Direction kSend = {"HVN: Beginning send to %s", "***HVN WRSendDataRequest:  %d",
+                                        "***HVN WRSetSSLInfo:  %d (Send)", "***HVN WRInitiate:  %d",
+                                        "HVN: End send to %s, netstatus %d"};
+    if (!BeginTransfer(kSend, url)) return FXNET_BADREQUEST;
 
     FxString tempPath;
     m_access->GetTempFilePath(tempPath);
@@ -114,8 +115,9 @@ FxNetStatus HVNNetRequest::SendPlusHeadersContent(const FxString& url, FxBuffer*
 }
 
 // Forgets the last transfer. A callback of the running one cannot begin another.
-bool HVNNetRequest::BeginTransfer() {
+bool HVNNetRequest::BeginTransfer(const Direction& direction, const FxString& url) {
     if (m_transfer) return false;
+    fx::LogLine(m_access, direction.began, url.TextAt(0));  // first, since the log callback may still make a transfer
     ForgetFile();
     DeleteFiles();
     m_headers.SetBufferOffset(0);

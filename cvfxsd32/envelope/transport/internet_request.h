@@ -73,7 +73,7 @@ protected:
 private:
     struct Direction;
 
-    bool BeginTransfer();
+    bool BeginTransfer(const Direction& direction, const FxString& url);
     FxNetStatus RunTransfer(const Direction& direction, const FxString& url, uint32_t creationStatus,
                             const char* contentType, const char* headers);
     FxNetStatus StartTransfer(const Direction& direction, const FxString& url, const char* contentType,

@@ -19,7 +19,7 @@ protected:
 
     Certificates() {
         const std::string script = "'" FX_TESTS_DIR "/support/make_certificates.sh' '" + m_folder.Path() + "'";
-        EXPECT_EQ(std::system((script + " expired wrong-host untrusted").c_str()), 0);
+        EXPECT_EQ(std::system((script + " expired wrong-host forged client-only untrusted").c_str()), 0);
         setenv("SSL_CERT_FILE", m_folder.PathOf("root.pem").c_str(), 1);  // the machine's store
     }
 
@@ -113,6 +113,28 @@ TEST_F(Certificates, DateAndHostNameAreVerified) {
     Check("expired", {{"expired", {Id("expired")}, FXNET_SSLFAILED, kError + "10"}});
     Check("wrong-host", {{"wrong host", {Name("bank.example")}, FXNET_SSLFAILED, kWrongHost}});
     Check("localhost", {{"by address", {}, FXNET_SSLFAILED, kError + "64", "https://127.0.0.1"}});
+}
+
+TEST_F(Certificates, EachCertificateMustBeMeantForItsUse) {
+    Check("forged", {{"issued by a server", {}, FXNET_SSLFAILED, kError + "79"},
+                     {"issued by a trusted server", {Root("wrong-host", 1)}, FXNET_SSLFAILED, kError + "79"}});
+    Check("client-only", {{"a client's", {}, FXNET_SSLFAILED, kError + "26"}});
+}
+
+TEST_F(Certificates, ServerBehindAProxyIsCheckedUnderItsOwnName) {
+    Server server(m_folder.PathOf("wrong-host").c_str());
+    Server proxy;
+    const std::string url = server.Url("/echo");
+    const std::string portAndPath = url.substr(url.rfind(':'));
+    setenv("no_proxy", "nothing.example", 1);
+    setenv("https_proxy", proxy.Url("").c_str(), 1);
+    Host host;
+    EXPECT_EQ(host.Send("https://bank.example" + portAndPath, "secret"), FXNET_OK);
+    EXPECT_EQ(host.Reply(), "secret");
+    EXPECT_EQ(host.Send("https://other.example" + portAndPath), FXNET_SSLFAILED);
+    EXPECT_EQ(host.LinesWith(kWrongHost), 1);
+    unsetenv("https_proxy");
+    EXPECT_EQ(server.Stop().size(), 1u);
 }
 
 TEST_F(Certificates, PinsApplyWithAndWithoutVerification) {

@@ -207,6 +207,16 @@ TEST(Internet, EachTransferForgetsTheOneBefore) {
     EXPECT_FALSE(host.Reply());
 }
 
+TEST(Internet, TransferMadeFromTheFirstLogLineDoesNotStandInForTheOuterOne) {
+    Server server;
+    Host host;
+    host.onLog = [&](const std::string& line) {
+        if (line.ends_with("/status/404")) host.Send(server.Url("/echo"));
+    };
+    EXPECT_EQ(host.Send(server.Url("/status/404")), FXNET_REFUSED);
+    EXPECT_FALSE(host.Reply());
+}
+
 TEST(Internet, ReplyWaitsInPrivateFilesAndIsAppended) {
     Server server;
     Host host;

@@ -4,6 +4,8 @@ Prints its URL and serves until its input ends; then prints the line of every re
 """
 
 import pathlib
+import select
+import socket
 import sys
 
 sys.dont_write_bytecode = True
@@ -37,6 +39,15 @@ class Handler(loopback.Handler):
                 self.close_connection = True
 
     do_GET = do_POST
+
+    def do_CONNECT(self):
+        """Acts as a proxy that finds every host on loopback."""
+        self.close_connection = True
+        with socket.create_connection(("127.0.0.1", int(self.path.split(":")[1]))) as origin:
+            self.wfile.write(b"HTTP/1.1 200 OK\r\n\r\n")
+            peer = {origin: self.connection, self.connection: origin}
+            while data := (source := select.select(list(peer), [], [])[0][0]).recv(65536):
+                peer[source].sendall(data)
 
 
 CUT_REPLIES = {
