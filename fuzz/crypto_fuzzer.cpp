@@ -1,5 +1,4 @@
 // Gives the same bytes to everything in the toolkit that reads outside data: Base64, BER and RSA keys.
-#include <cstdlib>
 #include <vector>
 
 #include "cvfxsd32/crypto/facade.h"
@@ -9,14 +8,11 @@
 #include "cvfxsd32/crypto/internal/frame/operations.h"
 #include "cvfxsd32/crypto/internal/rsa/keys.h"
 #include "cvfxsd32/crypto/internal/rsa/rsa.h"
+#include "fuzz/require.h"
 
 namespace {
 
 using namespace fx::crypto;
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
 
 void FuzzBase64(FxCryptoItem input) {
     FxBuffer bytes(0, 0);

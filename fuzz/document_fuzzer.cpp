@@ -1,0 +1,56 @@
+// Treats the bytes as a request and as a reply, and does with each all that a host can.
+#include "cvfxsd32/cvfxsd32.h"
+#include "fuzz/require.h"
+
+namespace {
+
+/// Touches every object that a warning names, and makes sure that no secret is shown.
+void ReadWarnings(const FxParser& parser) {
+    for (uint16_t i = 0; i < parser.GetNumberParseExceptions(); ++i) {
+        const FxParseException& warning = *parser.GetParseException(i);
+        FxUtility::ObjectToString(warning.object);
+        const std::string_view value = warning.value.View();
+        Require(!fx::IsSecret(warning.tag) || value == fx::kSecretTooLong || value.find_first_not_of('*') == value.npos);
+    }
+}
+
+struct Text {
+    Text(FxDataObj& root, uint16_t endTags)
+        : status(FxBuilder(FXCRLF_CRLF, endTags).Build(&bytes, &root, FXSTRINGS_LENIENT, 1, 0)) {}
+
+    bool operator==(const Text& other) const { return status == other.status && bytes.View() == other.bytes.View(); }
+
+    FxBuffer bytes{0, 0};
+    FxBuildStatus status;
+};
+
+template <class File>
+void Exercise(FxBuffer& input) {
+    const uint16_t option = input.GetBufferSize() % 2;
+    File file;
+    FxSimpleParser parser;
+    parser.Parse(&input, &file, 1, option);
+    ReadWarnings(parser);
+
+    FxDataObj* object = &file;
+    FxUtility::GetNextMissingRequiredTag(&file, &object, FXTAG_NONE);
+    FxUtility::PatchCheckFreeOFX(&(object = &file), nullptr);
+
+    const Text written(file, option);
+    File copy(file);
+    Require(Text(copy, option) == written);
+    File deepCopy;
+    if (deepCopy.DeepCopyFrom(&file)) Require(Text(deepCopy, option) == written);
+    copy.DeepCopyFrom(&deepCopy);
+    ReadWarnings(parser);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
+    FxBuffer input(0, 0);
+    input.Append({data, size});
+    Exercise<FxFileRq>(input);
+    Exercise<FxFileRs>(input);
+    return 0;
+}

@@ -1,0 +1,86 @@
+// Treats the bytes as the text, and as the byte record, of every kind of value.
+#include <algorithm>
+
+#include "cvfxsd32/cvfxsd32.h"
+#include "fuzz/require.h"
+
+namespace {
+
+/// Large enough for the record of any value.
+struct Record {
+    explicit Record(std::string_view from = {}) { from.copy(bytes, sizeof bytes); }
+    char bytes[32] = {};
+};
+
+void Calculate(const FxPrecisionInteger& a, const FxPrecisionInteger& b) {
+    Require((a < b) + (a == b) + (a > b) == 1);
+    for (const FxPrecisionInteger& result : {a + b, a - b, a * b, a / b, a.Integer(), a.Mul10(), a.Div10()}) {
+        Require(static_cast<const char*>(result) != nullptr);
+    }
+}
+
+void FuzzDecimal(const FxString& text, std::string_view bytes) {
+    FxPrecisionInteger number;
+    if (number.ConvertStringToFxPrecisionInteger(text)) {
+        Require(FxPrecisionInteger(static_cast<const char*>(number)) == number);
+    }
+    FxPrecisionInteger imported;
+    imported.ImportBinary(Record(bytes).bytes);
+    Calculate(number, imported);
+    Calculate(imported, number);
+    FxDateTime().FromPrecInt(imported);
+
+    uint16_t unsignedShort;
+    int32_t signedLong;
+    FxDataConversion::StringToUShort(text, unsignedShort);
+    FxDataConversion::StringToSLong(text, signedLong);
+}
+
+void FuzzDate(const FxString& text, std::string_view bytes) {
+    FxDateTime date;
+    FxString written;
+    if (date.ConvertStringToFxDateTime(text)) {
+        Require(date.GetDateString(written) && FxDateTime(static_cast<const char*>(written)) == date);
+        Record record;
+        uint16_t length;
+        date.ExportBinary(record.bytes, &length);
+        FxDateTime restored;
+        restored.ImportBinary(record.bytes);
+        Require(restored == date);
+    }
+    FxTime(static_cast<const char*>(text)).GetTimeString(written);
+
+    FxDateTime imported;
+    imported.ImportBinary(Record(bytes).bytes);
+    imported.GetDateString(written);
+    FxDateTime(date) += imported;
+    FxDateTime(imported) += date.SecondsBetween(imported);
+    FxDateTime(imported) += date.GetTimeT();
+    imported.ConvertToLocalTime(date.GetGMTOffset(), date.GetGMTOffsetFraction());
+}
+
+void FuzzPayroll(const FxString& text, const FxString& otherText) {
+    FxPayrollAmount a, b;
+    a.ConvertStringToFxPrecisionInteger(text);
+    b.ConvertStringToFxPrecisionInteger(otherText);
+    for (const FxPayrollAmount& result : {a, a + b, a - b, a * b, a / b}) result.operator char*();
+
+    FxPayrollDateTime date;
+    FxString written;
+    if (FxPayrollDataConversion::StringToPayrollDateTime(text, date)) date.GetDateString(written);
+}
+
+}  // namespace
+
+/// The first line is the text; what follows it is the record, or a second text.
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
+    const std::string_view input(data, size);
+    const size_t lineEnd = std::min(input.find('\n'), size);
+    const FxString text(input.substr(0, lineEnd));
+    const std::string_view rest = input.substr(std::min(lineEnd + 1, size));
+    FuzzDecimal(text, rest);
+    FuzzDate(text, rest);
+    FuzzPayroll(text, FxString(rest));
+    FxParseLogger::TheFxParseLogger()->DeleteAll();
+    return 0;
+}
