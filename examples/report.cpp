@@ -78,7 +78,8 @@ void Print(const FxBankStatementTx& tx) {
 bool Print(const FxDataObj& object) {
     if (const auto* status = dynamic_cast<const FxStatus*>(&object)) {
         if (status->GetSeverity() != FXSEVERITY_ERROR) return true;
-        const FxString& message = status->GetMessageText().IsEmpty() ? status->GetMessage2Text() : status->GetMessageText();
+        const FxString& message =
+            status->GetMessageText().IsEmpty() ? status->GetMessage2Text() : status->GetMessageText();
         std::printf("The institution reports error %d: %s\n", status->GetCode(), Printable(message).c_str());
         return false;
     }

@@ -10,7 +10,8 @@ void ReadWarnings(const FxParser& parser) {
         const FxParseException& warning = *parser.GetParseException(i);
         FxUtility::ObjectToString(warning.object);
         const std::string_view value = warning.value.View();
-        Require(!fx::IsSecret(warning.tag) || value == fx::kSecretTooLong || value.find_first_not_of('*') == value.npos);
+        Require(!fx::IsSecret(warning.tag) || value == fx::kSecretTooLong ||
+                value.find_first_not_of('*') == value.npos);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "cvfxsd32/framework/builder.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "cvfxsd32/core/internal/ascii.h"
 #include "cvfxsd32/core/internal/cdata.h"
+#include "cvfxsd32/core/internal/word_scan.h"
 #include "cvfxsd32/framework/data_object.h"
 #include "cvfxsd32/framework/tag_dictionary.h"
 #include "cvfxsd32/framework/thread_state.h"
@@ -26,29 +26,12 @@ std::string_view LineEnd(FxBuildStringCrLfOpt option) {
     }
 }
 
-/// True for every character that either entity set escapes.
-constexpr bool MayNeedEscape(char c) {
-    constexpr uint64_t kMarkup = 1ull << '<' | 1ull << '>' | 1ull << '&' | 1ull << '"' | 1ull << '\'';
-    const auto code = static_cast<unsigned char>(c);
-    return code < 64 && (kMarkup >> code) & 1;
-}
-
-bool AnyMayNeedEscape(std::string_view text) {
-    constexpr uint64_t kOnes = 0x0101010101010101;
-    if (text.size() < sizeof kOnes) return std::ranges::any_of(text, [](char c) { return MayNeedEscape(c); });
-
-    // Eight characters at a time. '<' and '>' differ in one bit, as do '&' and the apostrophe.
-    uint64_t found = 0;
-    for (size_t i = 0; i < text.size(); i += sizeof kOnes) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + std::min(i, text.size() - sizeof word), sizeof word);
-        for (const uint64_t differences :
-             {(word | 2 * kOnes) ^ '>' * kOnes, (word | kOnes) ^ '\'' * kOnes, word ^ '"' * kOnes}) {
-            found |= (differences - kOnes) & ~differences;
-        }
-    }
-    return found & 0x80 * kOnes;
-}
+/// Passes every character that either entity set escapes. The angle brackets differ in one bit, as do the ampersand
+/// and the apostrophe.
+constexpr auto kMayNeedEscape = [](fx::scan::Word word) {
+    using namespace fx::scan;
+    return Equal(word | Repeated('<' ^ '>'), '>') | Equal(word | Repeated('&' ^ '\''), '\'') | Equal(word, '"');
+};
 
 /// Whether a reader would end a CDATA section inside this content: at "]]>", with any white space between the three.
 bool EndsCDataSection(std::string_view content) {
@@ -143,7 +126,7 @@ FxBuildStatus FxBuilder::AddString(const FxString& text, FxBuildStringMacroOpt m
 
     const std::string_view end("\n", lineEnd == FXCRLF_AFTER_TEXT);
     if (isCData && !EndsCDataSection(content)) return Add(fx::kCDataStart, content, fx::kCDataEnd, end);
-    const bool escapes = (isCData || macro == FXMACRO_ESCAPE) && AnyMayNeedEscape(content);
+    const bool escapes = (isCData || macro == FXMACRO_ESCAPE) && fx::scan::Any(content, kMayNeedEscape);
     if (!escapes) return Add(content, end);
     const FxBuildStatus status = AddEscaped(content);
     return status == FXBUILD_OK ? Add(end) : status;
@@ -151,8 +134,8 @@ FxBuildStatus FxBuilder::AddString(const FxString& text, FxBuildStringMacroOpt m
 
 FxBuildStatus FxBuilder::AddEscaped(std::string_view text) {
     size_t written = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char* entity = MayNeedEscape(text[i]) ? FxUtility::GetMacroString(text[i]) : nullptr;
+    for (size_t i = 0; (i = fx::scan::Find(text, i, kMayNeedEscape)) < text.size(); ++i) {
+        const char* entity = FxUtility::GetMacroString(text[i]);
         if (!entity) continue;
         const FxBuildStatus status = Add(text.substr(written, i - written), "&"sv, std::string_view(entity), ";"sv);
         if (status != FXBUILD_OK) return status;

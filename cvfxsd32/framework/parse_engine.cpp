@@ -7,6 +7,7 @@
 
 #include "cvfxsd32/core/conversion.h"
 #include "cvfxsd32/core/internal/ascii.h"
+#include "cvfxsd32/core/internal/word_scan.h"
 #include "cvfxsd32/framework/internal/end_tag_index.h"
 #include "cvfxsd32/framework/internal/entities.h"
 #include "cvfxsd32/framework/internal/tag_lookup.h"
@@ -56,7 +57,9 @@ bool Decode(std::string_view text, Take take) {
 
 // Decoding straight into the value leaves no temporary copy of a secret behind.
 bool ReadValue(std::string_view text, bool decode, FxString& value) {
-    if (!decode || text.find('&') == text.npos) return text.size() <= FxString::kMaxLength && value.Assign(text);
+    const bool hasEntities =
+        decode && fx::scan::Any(text, [](fx::scan::Word word) { return fx::scan::Equal(word, '&'); });
+    if (!hasEntities) return text.size() <= FxString::kMaxLength && value.Assign(text);
 
     size_t length = 0;
     const auto fits = [&](std::string_view piece) { return (length += piece.size()) <= FxString::kMaxLength; };
@@ -122,7 +125,8 @@ inline uint32_t FxParseEngine::TrimBack(uint32_t position, uint32_t start) const
 }
 
 inline uint32_t FxParseEngine::Find(char c, uint32_t position) const {
-    return static_cast<uint32_t>(std::min(m_text.find(c, position), m_text.size()));
+    return static_cast<uint32_t>(
+        fx::scan::Find(m_text, position, [c](fx::scan::Word word) { return fx::scan::Equal(word, c); }));
 }
 
 uint32_t FxParseEngine::Find(std::string_view mark, uint32_t position, Sighting& sighting) const {
@@ -204,7 +208,9 @@ void FxParseEngine::BeginBody() {
         item = ReadCData(first, start, contentOnly);
         if (item.kind == kCData) return true;
     }
-    uint32_t nameEnd = start;
+    // The quick search also stops at control characters, which do not end a name.
+    auto nameEnd = static_cast<uint32_t>(fx::scan::Find(
+        m_text, start, [](fx::scan::Word word) { return fx::scan::Equal(word, '>') | fx::scan::Below(word, '!'); }));
     while (nameEnd < Size() && !Is(kEndsName, m_text[nameEnd])) ++nameEnd;
     item = {kind, nameEnd - start, start, At(nameEnd) == '>' ? nameEnd + 1 : After(Find('>', nameEnd))};
     return true;
