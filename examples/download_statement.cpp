@@ -90,6 +90,7 @@ void WriteRequest(const Arguments& arguments, const char* password, FxBuffer& te
     request->AppendMessageSet(SignOn(factory, arguments, password));
     request->AppendMessageSet(AskForStatement(factory, arguments));
     FxFileRq file;
+    file.AddDefaultOFXHeaders();
     file.AppendRequest(request);
 
     switch (FxBuilder().Build(&text, &file)) {
