@@ -25,24 +25,27 @@ struct Text {
     FxBuildStatus status;
 };
 
-template <class File>
+template <class Root>
 void Exercise(FxBuffer& input) {
     const uint16_t option = input.GetBufferSize() % 2;
-    File file;
+    Root root;
+    root.SetMsgSetVersion(FXVERSIONS_ALL);
     FxSimpleParser parser;
-    parser.Parse(&input, &file, 1, option);
+    parser.Parse(&input, &root, 1, option);
     ReadWarnings(parser);
 
-    FxDataObj* object = &file;
-    FxUtility::GetNextMissingRequiredTag(&file, &object, FXTAG_NONE);
-    FxUtility::PatchCheckFreeOFX(&(object = &file), nullptr);
+    FxDataObj* object = &root;
+    FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_NONE);
+    FxUtility::PatchCheckFreeOFX(&(object = &root), nullptr);
 
-    const Text written(file, option);
-    File copy(file);
+    const Text written(root, option);
+    Root copy(root);
     Require(Text(copy, option) == written);
-    File deepCopy;
-    if (deepCopy.DeepCopyFrom(&file)) Require(Text(deepCopy, option) == written);
-    copy.DeepCopyFrom(&deepCopy);
+    if constexpr (std::is_base_of_v<FxFile, Root>) {
+        Root deepCopy;
+        if (deepCopy.DeepCopyFrom(&root)) Require(Text(deepCopy, option) == written);
+        copy.DeepCopyFrom(&deepCopy);
+    }
     ReadWarnings(parser);
 }
 
@@ -53,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     input.Append({data, size});
     Exercise<FxFileRq>(input);
     Exercise<FxFileRs>(input);
+    Exercise<FxPfEFileSyncRq>(input);  // the only way to the tax forms
     return 0;
 }

@@ -64,7 +64,10 @@ TEST_P(OutOfMemory, EndsABuild) {
 TEST_P(OutOfMemory, EndsADeepCopy) {
     const auto source = Parsed();
     FailEachAllocation([&] { return NewFile(); }, [&](FxFile& file) { return file.DeepCopyFrom(source.get()); },
-                       [](FxFile&, uint16_t result) { EXPECT_EQ(result, 0); });
+                       [&](FxFile& file, uint16_t result) {
+                           // A copy may succeed only if what was lost was a warning.
+                           EXPECT_TRUE(result == 0 || test::WrittenDocument(file) == m_text);
+                       });
 }
 
 TEST_P(OutOfMemory, LeavesAnAssignedCopyFitToUse) {
