@@ -120,8 +120,8 @@ TEST_P(EnrollmentDocument, AnAccountListKeepsItsEntriesInDocumentOrder) {
     ASSERT_EQ(list.GetNumAccountInfo(), 2);
     const FxAccountInfo& household = *list.GetAccountInfo(0);
     EXPECT_EQ(Joined(household.GetDescription(), household.GetPhone()), "Household|555-0100|");
-    ASSERT_EQ(test::ChildTypes(household), "CCACCTINFO BANKACCTINFO");
-    EXPECT_EQ(test::ChildTypes(*list.GetAccountInfo(1)), "");
+    ASSERT_EQ(test::ChildTypes(household), "CCACCTINFO BANKACCTINFO BPACCTINFO");
+    EXPECT_EQ(test::ChildTypes(*list.GetAccountInfo(1)), "INVACCTINFO");
 
     const auto& card = dynamic_cast<FxCCAccountInfo&>(*household.GetAccountInfoBase(0));
     EXPECT_EQ(card.GetCCAccountFrom()->GetAccountID().View(), "2002");
