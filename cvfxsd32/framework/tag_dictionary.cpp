@@ -145,7 +145,7 @@ constinit FxTagDictionary* FxTagDictionary::ms_theFxTagDictionary = nullptr;
 
 struct FxTagDictionary::Teardown {
     ~Teardown() { delete ms_theFxTagDictionary; }
-    static Teardown atExit;
+    [[gnu::visibility("hidden")]] static Teardown atExit;
 };
 constinit FxTagDictionary::Teardown FxTagDictionary::Teardown::atExit;
 
