@@ -4,10 +4,11 @@
 
 using namespace fx;
 
-constexpr auto FxSecCashPayment::Rows(const auto& total) {
+constexpr auto FxSecCashPayment::Rows() {
     using Self = FxSecCashPayment;
     return Describe(Child<&Self::m_body>(FXTAG_INVTRAN).Required(), Child<&Self::m_secId>(FXTAG_SECID).Required(),
-                    total, Element<&Self::m_subAcctSec>(FXTAG_SUBACCTSEC).Required(),
+                    Element<&Self::m_total>(FXTAG_TOTAL).Required(),
+                    Element<&Self::m_subAcctSec>(FXTAG_SUBACCTSEC).Required(),
                     Element<&Self::m_subAcctFund>(FXTAG_SUBACCTFUND).Required(),
                     Child<&Self::m_currency>(FXTAG_CURRENCY), Child<&Self::m_origCurrency>(FXTAG_ORIGCURRENCY))
         .ValidTags(FXTAG_INVTRAN, FXTAG_SECID, FXTAG_CURRENCY, FXTAG_ORIGCURRENCY, FXTAG_TOTAL, FXTAG_SUBACCTSEC,
@@ -53,17 +54,14 @@ const FxSchema& FxReinvest::Schema() const {
 FxRetOfCap::FxRetOfCap() { SetType(FXTAG_RETOFCAP); }
 
 const FxSchema& FxRetOfCap::Schema() const {
-    using Self = FxRetOfCap;
-    static constexpr auto description = Rows(Element<&Self::m_total>(FXTAG_TOTAL).Required());
+    static constexpr auto description = Rows();
     return kSchema<description>;
 }
 
 FxInvExpense::FxInvExpense() { SetType(FXTAG_INVEXPENSE); }
 
 const FxSchema& FxInvExpense::Schema() const {
-    using Self = FxInvExpense;
-    static constexpr auto description =
-        Rows(Element<&Self::m_total>(FXTAG_TOTAL).Required().SetBy<Self, &Self::SetTotal>());
+    static constexpr auto description = Rows().With(kRefusalChangesNothing);
     return kSchema<description>;
 }
 
@@ -72,10 +70,10 @@ FxMarginInterest::FxMarginInterest() { SetType(FXTAG_MARGININTEREST); }
 const FxSchema& FxMarginInterest::Schema() const {
     using Self = FxMarginInterest;
     static constexpr auto description =
-        Describe(Child<&Self::m_body>(FXTAG_INVTRAN).Required(),
-                 Element<&Self::m_total, &Self::SetTotal>(FXTAG_TOTAL).Required(),
+        Describe(Child<&Self::m_body>(FXTAG_INVTRAN).Required(), Element<&Self::m_total>(FXTAG_TOTAL).Required(),
                  Element<&Self::m_subAcctFund>(FXTAG_SUBACCTFUND).Required(), Child<&Self::m_currency>(FXTAG_CURRENCY),
                  Child<&Self::m_origCurrency>(FXTAG_ORIGCURRENCY))
-            .ValidTags(FXTAG_INVTRAN, FXTAG_CURRENCY, FXTAG_ORIGCURRENCY, FXTAG_TOTAL, FXTAG_SUBACCTFUND);
+            .ValidTags(FXTAG_INVTRAN, FXTAG_CURRENCY, FXTAG_ORIGCURRENCY, FXTAG_TOTAL, FXTAG_SUBACCTFUND)
+            .With(kRefusalChangesNothing);
     return kSchema<description>;
 }

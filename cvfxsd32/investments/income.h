@@ -41,7 +41,7 @@ public:
 protected:
     FxSecCashPayment() = default;
     /// The description of a class that adds nothing.
-    static constexpr auto Rows(const auto& total);
+    static constexpr auto Rows();
 
     FxSubAcct m_subAcctFund = FXSUBACCT_NOTSET;
 };
@@ -146,9 +146,6 @@ class FX_API FxInvExpense : public FxSecCashPayment {
 public:
     FxInvExpense();
 
-    using FxSecCashPayment::SetTotal;
-    uint16_t SetTotal(const FxString& text) { return StoreAmountOrKeep(FXTAG_TOTAL, m_total, text); }
-
     uint16_t DeepCopyFrom(FxInvExpense* source) { return CopyFrom(source); }
 
 protected:
@@ -162,7 +159,7 @@ public:
     FxMarginInterest();
 
     uint16_t SetTotal(const FxPrecisionInteger& amount) { return Store(FXTAG_TOTAL, m_total, amount); }
-    uint16_t SetTotal(const FxString& text) { return StoreAmountOrKeep(FXTAG_TOTAL, m_total, text); }
+    uint16_t SetTotal(const FxString& text) { return StoreText(FXTAG_TOTAL, m_total, text); }
     const FxPrecisionInteger& GetTotal() const { return m_total; }
 
     uint16_t SetSubAcctFund(FxSubAcct account) { return Store(FXTAG_SUBACCTFUND, m_subAcctFund, account); }

@@ -12,13 +12,13 @@ class FX_API FxInvBody : public FxDataObj {
 public:
     /// Despite its name, sets the owner. It cannot fail, and always gives 0.
     uint16_t SetChildObj(FxDataObj* owner) {
-        m_owner = owner;
+        Link(owner, m_ownerTag);
         return 0;
     }
     FxDataObj* GetChildObj() const { return m_owner; }
 
     /// The type of the owner.
-    void SetChildType(FxTagID tag) { m_ownerTag = tag; }
+    void SetChildType(FxTagID tag) { Link(m_owner, tag); }
     FxTagID GetChildType() const { return m_ownerTag; }
 
 protected:
@@ -38,8 +38,7 @@ protected:
     template <class Body>
     static uint16_t CopyIntoOwner(Body* source, Body** target, FxDataObj* owner) {
         const uint16_t result = CopyInto(source, target);
-        FxInvBody* copy = target ? *target : nullptr;
-        if (copy && owner) copy->Link(owner, copy->m_ownerTag);
+        if (target && *target && owner) (*target)->SetChildObj(owner);
         return result;
     }
 

@@ -9,12 +9,7 @@ FxSecRq::FxSecRq() { SetType(FXTAG_SECRQ); }
 uint16_t FxSecRq::AllRequiredPresent() { return CountPresent({FXTAG_SECID, FXTAG_TICKER, FXTAG_FIID}) == 1; }
 
 FxTagID FxSecRq::GetFirstMissingRequiredTag(FxTagID after) const {
-    FxTagID first = FXTAG_NONE;
-    for (const FxTagID tag : {FXTAG_FIID, FXTAG_TICKER, FXTAG_SECID}) {  // from the last, back to `after`
-        if (tag == after) break;
-        if (IsValidTag(tag) && !ValidateTag(tag)) first = tag;
-    }
-    return first;
+    return FirstAbsentOf({FXTAG_SECID, FXTAG_TICKER, FXTAG_FIID}, after);
 }
 
 const FxSchema& FxSecRq::Schema() const {

@@ -15,8 +15,3 @@ const FxSchema& FxInvTran::Schema() const {
                  Element<&Self::m_memo>(FXTAG_MEMO).OnlyV1(), Element<&Self::m_memo2>(FXTAG_MEMO2).FromV2());
     return kSchema<description>;
 }
-
-uint16_t FxInvTransaction::StoreAmountOrKeep(FxTagID tag, FxPrecisionInteger& member, const FxString& text) {
-    FxPrecisionInteger amount;
-    return FxDataConversion::StringToAmount(text, amount) ? Store(tag, member, amount) : Refuse(tag, text);
-}

@@ -61,9 +61,6 @@ public:
 
 protected:
     FxInvTransaction() = default;
-
-    /// `StoreText` where a refused text leaves even an absent amount as it was.
-    uint16_t StoreAmountOrKeep(FxTagID tag, FxPrecisionInteger& member, const FxString& text);
 };
 
 /// Such a transaction that concerns one security.

@@ -25,6 +25,20 @@ TEST(OwnerLink, PassesThroughATradeThatAHostBuilds) {
     EXPECT_EQ(copy.GetInvBuy()->GetInvTran()->GetChildObj(), &copy);
 }
 
+TEST(OwnerLink, SetByHandOnATradeReachesItsTransaction) {
+    FxInvSell trade;
+    trade.SetInvTran(Make<FxInvTran>().release());
+    FxSellMF sale;
+    trade.SetChildObj(&sale);
+    trade.SetChildType(FXTAG_SELLMF);
+    EXPECT_EQ(trade.GetInvTran()->GetChildObj(), &sale);
+    EXPECT_EQ(trade.GetInvTran()->GetChildType(), FXTAG_SELLMF);
+
+    trade.SetChildObj(nullptr);
+    EXPECT_EQ(trade.GetInvTran()->GetChildObj(), &trade);
+    EXPECT_EQ(trade.GetInvTran()->GetChildType(), FXTAG_INVSELL);
+}
+
 TEST(OwnerLink, OfABodyCopiedOnItsOwnHasTheSourcesTagAndTheOwnerGiven) {
     FxDataObj first, second;
     const auto source = Make<FxInvTran>();
@@ -67,7 +81,14 @@ TEST(Investments, ARefusedChargeLeavesEvenAnAbsentTotal) {
     expense->ClearTag(FXTAG_TOTAL);
     EXPECT_EQ(ReadInto(*expense, "<INVEXPENSE>\n<TOTAL>1x5\n</INVEXPENSE>\n"), FXPARSE_WARNINGS);
     EXPECT_EQ(TakeWarnings().back(), "BADFORMAT TOTAL '1x5'");
+    FxSecPayment& payment = *expense;
+    EXPECT_EQ(payment.SetTotal(FxString("2x5")), FXSET_REFUSED);
     EXPECT_TRUE(expense->GetTotal() == FxPrecisionInteger(7, 0));
+
+    const auto interest = Make<FxMarginInterest>();
+    EXPECT_EQ(interest->SetTotal(FxString("3x5")), FXSET_REFUSED);
+    EXPECT_TRUE(interest->GetTotal().IsZero());
+    EXPECT_EQ(TakeWarnings().back(), "BADFORMAT TOTAL '3x5'");
 }
 
 TEST(Investments, SixKeywordsStartAtTheirFirstValueWithoutBeingWritten) {
