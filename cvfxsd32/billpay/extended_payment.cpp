@@ -26,6 +26,12 @@ const FxSchema& FxExtendedPaymentInvoice::Schema() const {
 
 FxExtendedPayment::FxExtendedPayment() { SetType(FXTAG_EXTDPMT); }
 
+// This keyword's own conversion warns once more than the one that `StoreText` would use.
+uint16_t FxExtendedPayment::SetExtendedPaymentFor(const FxString& text) {
+    return FxDataConversion::StringToExtdPmtFor(text, m_for) ? SetTag(FXTAG_EXTDPMTFOR)
+                                                             : Refuse(FXTAG_EXTDPMTFOR, text);
+}
+
 // A failed write makes this the failing object, but a value without a keyword does not.
 FxBuildStatus FxExtendedPayment::WriteFor(FxBuilder& builder) const {
     const FxBuildStatus status = WriteKeyword(builder, FXTAG_EXTDPMTFOR, m_for);
@@ -36,7 +42,9 @@ FxBuildStatus FxExtendedPayment::WriteFor(FxBuilder& builder) const {
 const FxSchema& FxExtendedPayment::Schema() const {
     using Self = FxExtendedPayment;
     static constexpr auto description =
-        Describe(Element<&Self::m_for>(FXTAG_EXTDPMTFOR).WrittenBy<&Self::WriteFor>().With(kNoBlame),
+        Describe(Element<&Self::m_for, &Self::SetExtendedPaymentFor>(FXTAG_EXTDPMTFOR)
+                     .WrittenBy<&Self::WriteFor>()
+                     .With(kNoBlame),
                  Element<&Self::m_checkNum>(FXTAG_EXTDPMTCHK).OnlyV1(),
                  Element<&Self::m_checkNum>(FXTAG_EXTDPMTCHK2).FromV2(),
                  Element<&Self::m_description>(FXTAG_EXTDPMTDSC).OnlyV1().WrittenBy<WriteWithEndTag>(),

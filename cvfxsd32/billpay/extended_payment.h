@@ -29,7 +29,7 @@ public:
     FxExtendedPayment();
 
     uint16_t SetExtendedPaymentFor(FxExtdPmtFor payer) { return Store(FXTAG_EXTDPMTFOR, m_for, payer); }
-    uint16_t SetExtendedPaymentFor(const FxString& text) { return StoreText(FXTAG_EXTDPMTFOR, m_for, text); }
+    uint16_t SetExtendedPaymentFor(const FxString& text);
     FxExtdPmtFor GetExtendedPaymentFor() const { return m_for; }
 
     /// There is one check number; the two setters differ in the tag that they mark.

@@ -14,6 +14,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
     FxOwned<FxPaymentInfo> m_info;
 };
@@ -134,6 +135,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
 private:
     FxString36 m_serverId;

@@ -22,6 +22,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
 private:
     FxOwned<FxMail> m_mail;

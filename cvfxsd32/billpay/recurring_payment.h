@@ -26,6 +26,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
     static constexpr auto Rows();
 
 private:
@@ -83,6 +84,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
 private:
     FxString36 m_modelId;
@@ -121,6 +123,7 @@ public:
 
 protected:
     const FxSchema& Schema() const override;
+    const FxClass& Class() const override;
 
 private:
     FxString36 m_modelId;

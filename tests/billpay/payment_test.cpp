@@ -1,7 +1,9 @@
 #include "cvfxsd32/billpay/payment.h"
 
 #include "cvfxsd32/billpay/payee_list.h"
+#include "cvfxsd32/billpay/payment_mail.h"
 #include "cvfxsd32/billpay/recurring_payment.h"
+#include "cvfxsd32/envelope/wrapper.h"
 #include "tests/support/aggregates.h"
 
 using namespace test;
@@ -121,6 +123,34 @@ TEST(Payment, Version2DetailsMarkOnlyTheirOwnPayee) {
     EXPECT_EQ(info->SetPayee(Make<FxPayee>().release()), FXSET_REFUSED);
     EXPECT_EQ(info->SetPayee2(Make<FxPayee2>(2).release()), FXSET_OK);
     EXPECT_EQ(Written(*info), "<PMTINFO2>\n<PAYEE2>\n</PAYEE2>\n</PMTINFO2>\n");
+}
+
+template <class Base>
+void ExpectCopiedWithItsWrapper(FxTagID type, uint16_t (Base::*set)(const FxString&), const char* text) {
+    auto* message = Make<Base>().release();
+    message->SetType(type);
+    ASSERT_EQ((message->*set)(text), FXSET_OK);
+    const auto wrapper = Make<FxTransRq>();
+    wrapper->SetType(FxTransRq::MsgIDToTranWrapper(type));
+    wrapper->SetActualTrans(message);
+    EXPECT_EQ(Written(FxTransRq(*wrapper)), Written(*wrapper));
+}
+
+TEST(Payment, MessageMadeFromABaseClassIsCopiedWithItsWrapper) {
+    ExpectCopiedWithItsWrapper(FXTAG_PMTCANCRQ, &FxPaymentCanInqBase::SetServerTransactionID, "S100");
+    ExpectCopiedWithItsWrapper(FXTAG_PMTMAILRQ, &FxPaymentMailBase::SetServerTransactionID, "S100");
+    ExpectCopiedWithItsWrapper(FXTAG_PAYEEDELRQ, &FxPayeeDeleteBase::SetPayeeListId, "L4");
+    ExpectCopiedWithItsWrapper(FXTAG_RECPMTRQ, &FxRecPaymentBase::SetFinalAmt, "7.75");
+    ExpectCopiedWithItsWrapper(FXTAG_RECPMTMODRQ, &FxRecPaymentModifyBase::SetModifyPending, "Y");
+    ExpectCopiedWithItsWrapper(FXTAG_RECPMTCANCRQ, &FxRecPaymentCancelBase::SetCancelPending, "Y");
+}
+
+TEST(ExtendedPayment, UnknownPayerKindWarnsThreeTimesAndKeepsTheEarlierOne) {
+    const auto detail = Make<FxExtendedPayment>();
+    EXPECT_EQ(detail->SetExtendedPaymentFor("business"), FXSET_OK);
+    EXPECT_EQ(ReadInto(*detail, "<EXTDPMT>\n<EXTDPMTFOR>CLUB\n</EXTDPMT>\n"), FXPARSE_WARNINGS);
+    EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT 'CLUB'", "BADFORMAT 'CLUB'", "BADFORMAT EXTDPMTFOR 'CLUB'"}));
+    EXPECT_EQ(detail->GetExtendedPaymentFor(), FXEXTDPMTFOR_BUSINESS);
 }
 
 TEST(ExtendedPayment, DescriptionGetsOneEndTagWhenTheBuilderClosesElements) {
