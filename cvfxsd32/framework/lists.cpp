@@ -34,9 +34,20 @@ uint16_t FxDynamicArrayStringLen::SetCopy(FxDataObjFactory* factory, uint16_t in
 
 uint16_t FxDynamicArrayDataObj::OkToAlloc(uint16_t index) const { return index < Entries(); }
 
+/// A long list does not fit the cache. The parser makes an entry's children and texts right after it, so they most
+/// likely follow it in memory.
+static void PrefetchEntry(const FxDataObj* entry) {
+    constexpr uintptr_t kLine = 64, kUsualSpan = 2048;
+    const auto address = reinterpret_cast<uintptr_t>(entry);
+    for (uintptr_t offset = 0; offset < kUsualSpan; offset += kLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(address + offset), 0, 2);
+    }
+}
+
 FxBuildStatus FxDynamicArrayDataObj::Build(FxBuilder* builder, FxTagID tag) const {
     FxBuildStatus status = FXBUILD_OK;
     for (uint16_t i = 0; i < Entries() && status == FXBUILD_OK; ++i) {
+        if (i + 1 < Entries()) PrefetchEntry(Get(i + 1));
         const FxDataObj* entry = Get(i);
         if (entry && (tag == FXTAG_NONE || entry->GetType() == tag)) status = entry->BuildObject(builder, FXTAG_NONE);
     }
