@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,11 @@ private:
 
 /// Fails when a benchmark reports an error. A missed target is only shown: a busy machine can cause one.
 int main(int argc, char** argv) {
+    // Freed memory stays with the process. Otherwise page faults, which depend on what ran before, swamp the subject in
+    // one run and its yardstick in the next.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+
     // They come first, so that the command line overrides them.
     std::string defaults[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1",
                               "--benchmark_enable_random_interleaving=true"};

@@ -2,12 +2,13 @@
 // builder and to the parser.
 #pragma once
 
+#include "cvfxsd32/common/factory_list.h"
 #include "cvfxsd32/envelope/mime_headers.h"
 #include "cvfxsd32/envelope/root.h"
 #include "cvfxsd32/framework/members.h"
 
 class FxFile;
-using FxDynamicArrayFile = FxChildList<FxFile>;
+using FxDynamicArrayFile = FxFactoryList<FxFile, &FxDataObjFactory::NewFile>;
 
 /// A MIME container: named headers, then parts between boundaries, then a body. It is written, but its parts are not
 /// read.
@@ -133,7 +134,7 @@ private:
     uint16_t m_mfaHeader = 0;
 };
 
-using FxDynamicArrayRequest = FxChildList<FxRequest>;
+using FxDynamicArrayRequest = FxFactoryList<FxRequest, &FxDataObjFactory::NewRequest>;
 
 /// A request document.
 class FX_API FxFileRq : public FxFileOFX {
@@ -155,7 +156,7 @@ private:
     FxDynamicArrayRequest m_roots;
 };
 
-using FxDynamicArrayResponse = FxChildList<FxResponse>;
+using FxDynamicArrayResponse = FxFactoryList<FxResponse, &FxDataObjFactory::NewResponse>;
 
 /// A reply document.
 class FX_API FxFileRs : public FxFileOFX {

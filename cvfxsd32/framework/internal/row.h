@@ -47,36 +47,36 @@ enum Rules : uint32_t {
     kKeepsEmptyText = 1 << 0,          ///< A text is stored and marked as it comes, even an empty one.
     kRefusesQuietly = 1 << 1,          ///< A refused text changes nothing, and only its conversion warns.
     kLeavesReplacedChild = 1 << 2,     ///< A child setter does not delete the child it replaces.
-    kRefusalChangesNothing = 1 << 27,  ///< A refused text leaves the member alone even while its tag is absent.
+    kRefusalChangesNothing = 1 << 3,  ///< A refused text leaves the member alone even while its tag is absent.
 
     // Parsing (classes only)
-    kIgnoresOtherElements = 1 << 3,    ///< An element without a row is answered with success.
-    kIgnoresOtherAggregates = 1 << 4,  ///< A start tag without a row is answered with success.
-    kNeedsParserOnlyToPush = 1 << 5,   ///< Without a parser, a start tag is still looked up and its child made.
-    kReplacesQuietly = 1 << 26,        ///< A repeated single child replaces the earlier one without a warning.
+    kIgnoresOtherElements = 1 << 4,    ///< An element without a row is answered with success.
+    kIgnoresOtherAggregates = 1 << 5,  ///< A start tag without a row is answered with success.
+    kNeedsParserOnlyToPush = 1 << 6,   ///< Without a parser, a start tag is still looked up and its child made.
+    kReplacesQuietly = 1 << 7,        ///< A repeated single child replaces the earlier one without a warning.
 
     // Parsing
-    kRefusalEndsParse = 1 << 6,  ///< The element is refused when its setter gives 0.
-    kMarkedByParsing = 1 << 7,   ///< The element is marked whatever its setter did.
-    kKeepsOwnVersion = 1 << 8,   ///< The child is pushed without being handed its parent's version.
-    kNotRead = 1 << 9,           ///< The handlers treat the tag as one without a row.
+    kRefusalEndsParse = 1 << 8,  ///< The element is refused when its setter gives 0.
+    kMarkedByParsing = 1 << 9,   ///< The element is marked whatever its setter did.
+    kKeepsOwnVersion = 1 << 10,   ///< The child is pushed without being handed its parent's version.
+    kNotRead = 1 << 11,           ///< The handlers treat the tag as one without a row.
 
     // Writing
-    kNotWritten = 1 << 10,
-    kNoBlame = 1 << 11,              ///< A failing element does not make this object the builder's failing object.
-    kWrittenOnlyIfMarked = 1 << 12,  ///< For a single child, which is otherwise written whenever it exists.
-    kWritesWholeList = 1 << 13,  ///< All entries, marked or not; otherwise those of the row's tag, when it is marked.
-    kClosesElement = 1 << 14,    ///< An element written by a tagless operation gets its end tag, if those are on.
+    kNotWritten = 1 << 12,
+    kNoBlame = 1 << 13,              ///< A failing element does not make this object the builder's failing object.
+    kWrittenOnlyIfMarked = 1 << 14,  ///< For a single child, which is otherwise written whenever it exists.
+    kWritesWholeList = 1 << 15,  ///< All entries, marked or not; otherwise those of the row's tag, when it is marked.
+    kClosesElement = 1 << 16,    ///< An element written by a tagless operation gets its end tag, if those are on.
 
     // Children
-    kNotAChild = 1 << 15,      ///< Left out of `GetChild`, and so of the required check.
-    kCountedIfHeld = 1 << 16,  ///< An empty slot has no number.
+    kNotAChild = 1 << 17,      ///< Left out of `GetChild`, and so of the required check.
+    kCountedIfHeld = 1 << 18,  ///< An empty slot has no number.
 
     // Copying
-    kNotCopied = 1 << 17,
-    kCopiesValuesOnly = 1 << 18,    ///< (Classes only.) The deep copy leaves the marks, type and version.
-    kCopyRefusesSurplus = 1 << 19,  ///< The deep copy fails when the target's list is longer than the source's.
-    kRefusesToBeCopied = 1 << 20,   ///< (Classes only.) A deep copy with such a source fails.
+    kNotCopied = 1 << 19,
+    kCopiesValuesOnly = 1 << 20,    ///< (Classes only.) The deep copy leaves the marks, type and version.
+    kCopyRefusesSurplus = 1 << 21,  ///< The deep copy fails when the target's list is longer than the source's.
+    kRefusesToBeCopied = 1 << 22,   ///< (Classes only.) A deep copy with such a source fails.
 };
 
 constexpr Rules operator|(Rules a, Rules b) { return static_cast<Rules>(static_cast<uint32_t>(a) | b); }

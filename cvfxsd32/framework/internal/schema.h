@@ -153,14 +153,6 @@ struct RowBuilder : DescribedRow {
     constexpr RowBuilder<Getter> WrittenFrom() const {
         return RowBuilder<Getter>{*this}.template WrittenBy<nullptr>();
     }
-
-    /// For a setter that another class than the member's declares.
-    template <class Class, uint16_t (Class::*Setter)(const FxString&)>
-    constexpr RowBuilder SetBy() const {
-        RowBuilder changed = *this;
-        changed.row.set = access::CallSetter<Setter>;
-        return changed;
-    }
 };
 
 template <auto Member>
