@@ -75,8 +75,8 @@ constexpr uint8_t kDesKey[] = "twenty-four bytes of key";
 constexpr uint8_t kDesIv[] = "eight by";
 
 void TripleDes(benchmark::State& state) {
-    Encrypt(state, FxCryptoInfoTripleDesCbc, kDesIv, FxKeyInfoTripleDes, kDesKey, FxCryptoTripleDesChooser,
-            kMessageSize);
+    Encrypt(
+        state, FxCryptoInfoTripleDesCbc, kDesIv, FxKeyInfoTripleDes, kDesKey, FxCryptoTripleDesChooser, kMessageSize);
 }
 
 void OpenSslTripleDes(benchmark::State& state) {

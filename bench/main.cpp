@@ -48,8 +48,12 @@ private:
         const bool isSpeed = ratio.target.measure == bench::Target::kSpeed;
         const double measured = isSpeed ? 1 / time : time;
         const bool met = isSpeed ? measured >= ratio.target.bound : measured <= ratio.target.bound;
-        std::printf("%7.2f x %-5s   %s %-6g %s\n", measured, isSpeed ? "speed" : "time",
-                    isSpeed ? ">=" : "<=", ratio.target.bound, met ? "met" : "MISSED");
+        std::printf("%7.2f x %-5s   %s %-6g %s\n",
+                    measured,
+                    isSpeed ? "speed" : "time",
+                    isSpeed ? ">=" : "<=",
+                    ratio.target.bound,
+                    met ? "met" : "MISSED");
     }
 
     std::map<std::string, double> m_seconds;
@@ -66,8 +70,8 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, -1);
 
     // They come first, so that the command line overrides them.
-    std::string defaults[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1",
-                              "--benchmark_enable_random_interleaving=true"};
+    std::string defaults[] = {
+        "--benchmark_repetitions=7", "--benchmark_min_time=0.1", "--benchmark_enable_random_interleaving=true"};
     std::vector<char*> arguments{argv[0]};
     for (std::string& option : defaults) arguments.push_back(option.data());
     arguments.insert(arguments.end(), argv + 1, argv + argc);

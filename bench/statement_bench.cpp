@@ -118,15 +118,22 @@ public:
             return name + what;
         };
         const std::string parse = add("/Parse", Parse<Make>);
-        bench::AddRatio(name + ": parse and destroy against expat's tokenising", parse,
-                        add("/ExpatTokenise", ExpatTokenise<Make>), bench::TimeAtMost(1));
-        bench::AddRatio(name + ": the same against pugixml's load (an aim)", parse,
-                        add("/PugixmlLoad", PugixmlLoad<Make>), bench::TimeAtMost(1));
-        bench::AddRatio(name + ": write against pugixml's raw save", add("/Write", Write<Make>),
-                        add("/PugixmlSave", PugixmlSave<Make>), bench::TimeAtMost(1.5));
+        bench::AddRatio(name + ": parse and destroy against expat's tokenising",
+                        parse,
+                        add("/ExpatTokenise", ExpatTokenise<Make>),
+                        bench::TimeAtMost(1));
+        bench::AddRatio(name + ": the same against pugixml's load (an aim)",
+                        parse,
+                        add("/PugixmlLoad", PugixmlLoad<Make>),
+                        bench::TimeAtMost(1));
+        bench::AddRatio(name + ": write against pugixml's raw save",
+                        add("/Write", Write<Make>),
+                        add("/PugixmlSave", PugixmlSave<Make>),
+                        bench::TimeAtMost(1.5));
         bench::AddRatio(name + ": an entry among 60,000 against one among 6,000",
                         add("/ParseOne60000", ParseInRepliesOf<Make, 60'000>),
-                        add("/ParseTen6000", ParseInRepliesOf<Make, 6'000>), bench::TimeAtMost(1.5));
+                        add("/ParseTen6000", ParseInRepliesOf<Make, 6'000>),
+                        bench::TimeAtMost(1.5));
     }
 };
 

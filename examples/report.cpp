@@ -70,8 +70,11 @@ void Print(const FxParseException& warning) {
 void Print(const FxBankStatementTx& tx) {
     const FxString& name = tx.GetPayee() ? tx.GetPayee()->GetName() : tx.GetName();
     const FxString& memo = tx.GetMemo().IsEmpty() ? tx.GetMemo2() : tx.GetMemo();
-    std::printf("  %s %12s  %-26s %s\n", Day(tx.GetDateTimePosted()).c_str(), Money(tx.GetTxAmount()).c_str(),
-                Printable(name).c_str(), Printable(memo).c_str());
+    std::printf("  %s %12s  %-26s %s\n",
+                Day(tx.GetDateTimePosted()).c_str(),
+                Money(tx.GetTxAmount()).c_str(),
+                Printable(name).c_str(),
+                Printable(memo).c_str());
 }
 
 /// Prints what an account holder would want to see of the tree. False when it holds an error status.
@@ -92,14 +95,20 @@ bool Print(const FxDataObj& object) {
         return true;
     }
     if (const auto* balance = dynamic_cast<const FxBankBalance*>(&object)) {
-        std::printf("  %s %12s  %s\n", Day(balance->GetDateAsOf()).c_str(), Money(balance->GetBalanceAmount()).c_str(),
+        std::printf("  %s %12s  %s\n",
+                    Day(balance->GetDateAsOf()).c_str(),
+                    Money(balance->GetBalanceAmount()).c_str(),
                     balance->GetType() == FXTAG_LEDGERBAL ? "Balance" : "Available");
     } else if (const auto* trade = dynamic_cast<const FxInvTran*>(&object)) {
-        std::printf("  %s %12s  %s\n", Day(trade->GetDtTrade()).c_str(), NameOf(trade->GetChildType()).c_str(),
+        std::printf("  %s %12s  %s\n",
+                    Day(trade->GetDtTrade()).c_str(),
+                    NameOf(trade->GetChildType()).c_str(),
                     Printable(trade->GetMemo().IsEmpty() ? trade->GetFITID() : trade->GetMemo()).c_str());
     } else if (const auto* position = dynamic_cast<const FxInvPos*>(&object); position && position->GetSecID()) {
-        std::printf("  %s %12s  Holding: %s units of %s\n", Day(position->GetDtPriceAsOf()).c_str(),
-                    Money(position->GetMktVal()).c_str(), Money(position->GetUnits()).c_str(),
+        std::printf("  %s %12s  Holding: %s units of %s\n",
+                    Day(position->GetDtPriceAsOf()).c_str(),
+                    Money(position->GetMktVal()).c_str(),
+                    Money(position->GetUnits()).c_str(),
                     Printable(position->GetSecID()->GetUniqueID()).c_str());
     }
 

@@ -38,18 +38,25 @@ FxBuildStatus FxMail::WriteBody(FxBuilder& builder) const {
 
 const FxSchema& FxMail::Schema() const {
     using Self = FxMail;
-    static constexpr auto description =
-        Describe(Element<&Self::m_userId>(FXTAG_USERID).Required(),
-                 Element<&Self::m_created>(FXTAG_DTCREATED).Required(), Element<&Self::m_from>(FXTAG_FROM).Required(),
-                 Element<&Self::m_to>(FXTAG_TO).Required(), Element<&Self::m_subject>(FXTAG_SUBJECT).Required(),
-                 Element<&Self::m_body, &Self::SetMessageBody>(FXTAG_MSGBODY)
-                     .Required()
-                     .WrittenBy<&Self::WriteBody>()
-                     .With(kNoBlame),
-                 Element<&Self::m_includeImages>(FXTAG_INCIMAGES).Required(),
-                 Element<&Self::m_useHtml, &Self::SetUseHTML>(FXTAG_USEHTML).Required())
-            .ValidTags(FXTAG_MSGBODY, FXTAG_USERID, FXTAG_DTCREATED, FXTAG_FROM, FXTAG_TO, FXTAG_SUBJECT,
-                       FXTAG_INCIMAGES, FXTAG_USEHTML);
+    static constexpr auto description = Describe(Element<&Self::m_userId>(FXTAG_USERID).Required(),
+                                                 Element<&Self::m_created>(FXTAG_DTCREATED).Required(),
+                                                 Element<&Self::m_from>(FXTAG_FROM).Required(),
+                                                 Element<&Self::m_to>(FXTAG_TO).Required(),
+                                                 Element<&Self::m_subject>(FXTAG_SUBJECT).Required(),
+                                                 Element<&Self::m_body, &Self::SetMessageBody>(FXTAG_MSGBODY)
+                                                     .Required()
+                                                     .WrittenBy<&Self::WriteBody>()
+                                                     .With(kNoBlame),
+                                                 Element<&Self::m_includeImages>(FXTAG_INCIMAGES).Required(),
+                                                 Element<&Self::m_useHtml, &Self::SetUseHTML>(FXTAG_USEHTML).Required())
+                                            .ValidTags(FXTAG_MSGBODY,
+                                                       FXTAG_USERID,
+                                                       FXTAG_DTCREATED,
+                                                       FXTAG_FROM,
+                                                       FXTAG_TO,
+                                                       FXTAG_SUBJECT,
+                                                       FXTAG_INCIMAGES,
+                                                       FXTAG_USEHTML);
     return kSchema<description>;
 }
 
@@ -84,7 +91,8 @@ FxTagID FxBankMailBase::GetFirstMissingRequiredTag(FxTagID after) const {
 const FxSchema& FxBankMailBase::Schema() const {
     using Self = FxBankMailBase;
     static constexpr auto description = Describe(Child<&Self::m_account, FxBankAccount>(FXTAG_BANKACCTFROM),
-                                                 Child<&Self::m_account, FxCCAccount>(FXTAG_CCACCTFROM), Rows());
+                                                 Child<&Self::m_account, FxCCAccount>(FXTAG_CCACCTFROM),
+                                                 Rows());
     return kSchema<description>;
 }
 
@@ -104,8 +112,11 @@ FxInvestmentMailRs::FxInvestmentMailRs() { SetType(FXTAG_INVMAILRS); }
 
 constexpr auto FxMailNotice::Rows(const auto&... ownRows) {
     using Self = FxMailNotice;
-    return Describe(Child<&Self::m_account>(FXTAG_BANKACCTFROM), Child<&Self::m_mail>(FXTAG_MAIL), ownRows...,
-                    Element<&Self::m_amount>(FXTAG_TRNAMT), Element<&Self::m_userDate>(FXTAG_DTUSER),
+    return Describe(Child<&Self::m_account>(FXTAG_BANKACCTFROM),
+                    Child<&Self::m_mail>(FXTAG_MAIL),
+                    ownRows...,
+                    Element<&Self::m_amount>(FXTAG_TRNAMT),
+                    Element<&Self::m_userDate>(FXTAG_DTUSER),
                     Element<&Self::m_fee>(FXTAG_FEE));
 }
 

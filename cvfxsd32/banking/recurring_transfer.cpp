@@ -9,8 +9,12 @@ namespace {
 /// The tables of the modifications that allow the transfer message in every version and demand it in none.
 constexpr Description WithOptionalTransfer(const Description& rows, FxTagID transferTag) {
     return rows
-        .ValidTags(FXTAG_RECURRINST, FxTagEntry{transferTag, FXVERSIONS_ALL}, FXTAG_RECSRVRTID, FXTAG_RECSRVRTID2,
-                   FXTAG_MODPENDING, FXTAG_XFERINFO)
+        .ValidTags(FXTAG_RECURRINST,
+                   FxTagEntry{transferTag, FXVERSIONS_ALL},
+                   FXTAG_RECSRVRTID,
+                   FXTAG_RECSRVRTID2,
+                   FXTAG_MODPENDING,
+                   FXTAG_XFERINFO)
         .RequiredTags(FXTAG_RECURRINST, FXTAG_RECSRVRTID, FXTAG_RECSRVRTID2, FXTAG_MODPENDING, FXTAG_XFERINFO);
 }
 
@@ -82,9 +86,10 @@ constexpr auto FxRecTransferModify::RowsAround(const auto& modelRows) {
 FxRecIntraModifyRq::FxRecIntraModifyRq() { SetType(FXTAG_RECINTRAMODRQ); }
 
 const FxSchema& FxRecIntraModifyRq::Schema() const {
-    static constexpr auto description = RowsAround(RequestRows())
-                                            .ValidTags(FXTAG_RECURRINST, FXTAG_INTRARQ, FXTAG_XFERINFO,
-                                                       FXTAG_RECSRVRTID, FXTAG_RECSRVRTID2, FXTAG_MODPENDING);
+    static constexpr auto description =
+        RowsAround(RequestRows())
+            .ValidTags(
+                FXTAG_RECURRINST, FXTAG_INTRARQ, FXTAG_XFERINFO, FXTAG_RECSRVRTID, FXTAG_RECSRVRTID2, FXTAG_MODPENDING);
     return kSchema<description>;
 }
 

@@ -8,10 +8,10 @@ FxBankTransactionList::FxBankTransactionList() { SetType(FXTAG_BANKTRANLIST); }
 
 const FxSchema& FxBankTransactionList::Schema() const {
     using Self = FxBankTransactionList;
-    static constexpr auto description =
-        Describe(Element<&Self::m_start>(FXTAG_DTSTART).Required(), Element<&Self::m_end>(FXTAG_DTEND).Required(),
-                 Children<&Self::m_transactions>(FXTAG_STMTTRN))
-            .With(kRefusalEndsParse | kNeedsParserOnlyToPush);
+    static constexpr auto description = Describe(Element<&Self::m_start>(FXTAG_DTSTART).Required(),
+                                                 Element<&Self::m_end>(FXTAG_DTEND).Required(),
+                                                 Children<&Self::m_transactions>(FXTAG_STMTTRN))
+                                            .With(kRefusalEndsParse | kNeedsParserOnlyToPush);
     return kSchema<description>;
 }
 
@@ -46,7 +46,8 @@ constexpr auto FxGenericStatementRs::RowsAfterCurrency(FxTagID accountTag) {
     using Self = FxGenericStatementRs;
     return Describe(Child<&Self::m_account, Account>(accountTag).Required(),
                     Child<&Self::m_transactions>(FXTAG_BANKTRANLIST),
-                    Child<&Self::m_ledger>(FXTAG_LEDGERBAL).Required(), Child<&Self::m_available>(FXTAG_AVAILBAL),
+                    Child<&Self::m_ledger>(FXTAG_LEDGERBAL).Required(),
+                    Child<&Self::m_available>(FXTAG_AVAILBAL),
                     Element<&Self::m_marketing, &Self::SetMarketingInfo>(FXTAG_MKTGINFO));
 }
 
@@ -58,13 +59,14 @@ FxParseStatus FxBankStatementRs::HandleTagStart(const FxTagDictionaryEntry* entr
 
 const FxSchema& FxBankStatementRs::Schema() const {
     using Self = FxBankStatementRs;
-    static constexpr auto description = Describe(Element<&Self::m_currency, &Self::SetCurrencyDefault>(FXTAG_CURDEF)
-                                                     .Required()
-                                                     .WrittenFrom<&Self::GetCurrencyDefault>(),
-                                                 RowsAfterCurrency<FxBankAccount>(FXTAG_BANKACCTFROM))
-                                            .ValidTags(FXTAG_CURDEF, FXTAG_BANKACCTFROM, FXTAG_LEDGERBAL,
-                                                       FXTAG_AVAILBAL, FXTAG_BANKTRANLIST, FXTAG_MKTGINFO)
-                                            .With(kRefusalEndsParse | kNeedsParserOnlyToPush | kCountedIfHeld);
+    static constexpr auto description =
+        Describe(Element<&Self::m_currency, &Self::SetCurrencyDefault>(FXTAG_CURDEF)
+                     .Required()
+                     .WrittenFrom<&Self::GetCurrencyDefault>(),
+                 RowsAfterCurrency<FxBankAccount>(FXTAG_BANKACCTFROM))
+            .ValidTags(
+                FXTAG_CURDEF, FXTAG_BANKACCTFROM, FXTAG_LEDGERBAL, FXTAG_AVAILBAL, FXTAG_BANKTRANLIST, FXTAG_MKTGINFO)
+            .With(kRefusalEndsParse | kNeedsParserOnlyToPush | kCountedIfHeld);
     return kSchema<description>;
 }
 
@@ -75,8 +77,8 @@ const FxSchema& FxCCStatementRs::Schema() const {
     static constexpr auto description =
         Describe(Element<&Self::m_currency, &Self::SetCurrencyDefault>(FXTAG_CURDEF).Required(),
                  RowsAfterCurrency<FxCCAccount>(FXTAG_CCACCTFROM))
-            .ValidTags(FXTAG_CCACCTFROM, FXTAG_BANKTRANLIST, FXTAG_LEDGERBAL, FXTAG_AVAILBAL, FXTAG_CURDEF,
-                       FXTAG_MKTGINFO)
+            .ValidTags(
+                FXTAG_CCACCTFROM, FXTAG_BANKTRANLIST, FXTAG_LEDGERBAL, FXTAG_AVAILBAL, FXTAG_CURDEF, FXTAG_MKTGINFO)
             .With(kIgnoresOtherElements | kIgnoresOtherAggregates);
     return kSchema<description>;
 }

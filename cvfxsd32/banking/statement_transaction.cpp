@@ -37,12 +37,15 @@ const FxSchema& FxBankStatementTx::Schema() const {
             Element<&Self::m_referenceNum, &Self::SetReferenceNum>(FXTAG_REFNUM),
             Element<&Self::m_sic, &Self::SetSIC>(FXTAG_SIC),
             Element<&Self::m_payeeId, &Self::SetPayeeId>(FXTAG_PAYEEID).OnlyV1(),
-            Element<&Self::m_payeeId2>(FXTAG_PAYEEID2).FromV2(), Element<&Self::m_name, &Self::SetName>(FXTAG_NAME),
-            Child<&Self::m_payee>(FXTAG_PAYEE).OnlyV1(), Child<&Self::m_payee, FxPayee2>(FXTAG_PAYEE2).FromV2(),
+            Element<&Self::m_payeeId2>(FXTAG_PAYEEID2).FromV2(),
+            Element<&Self::m_name, &Self::SetName>(FXTAG_NAME),
+            Child<&Self::m_payee>(FXTAG_PAYEE).OnlyV1(),
+            Child<&Self::m_payee, FxPayee2>(FXTAG_PAYEE2).FromV2(),
             Child<&Self::m_accountTo, FxBankAccount>(FXTAG_BANKACCTTO),
             Child<&Self::m_accountTo, FxCCAccount>(FXTAG_CCACCTTO),
             Element<&Self::m_memo, &Self::SetMemo>(FXTAG_MEMO).OnlyV1(),
-            Element<&Self::m_memo2, &Self::SetMemo2>(FXTAG_MEMO2).FromV2(), Child<&Self::m_currency>(FXTAG_CURRENCY),
+            Element<&Self::m_memo2, &Self::SetMemo2>(FXTAG_MEMO2).FromV2(),
+            Child<&Self::m_currency>(FXTAG_CURRENCY),
             Child<&Self::m_currency>(FXTAG_ORIGCURRENCY))
             .With(kNeedsParserOnlyToPush);
     return kSchema<description>;

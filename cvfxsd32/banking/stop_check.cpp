@@ -17,9 +17,10 @@ FxCheckDescription::FxCheckDescription() { SetType(FXTAG_CHKDESC); }
 
 const FxSchema& FxCheckDescription::Schema() const {
     using Self = FxCheckDescription;
-    static constexpr auto description =
-        Describe(Element<&Self::m_name>(FXTAG_NAME).Required(), Element<&Self::m_checkNum>(FXTAG_CHECKNUM),
-                 Element<&Self::m_userDate>(FXTAG_DTUSER), Element<&Self::m_amount>(FXTAG_TRNAMT));
+    static constexpr auto description = Describe(Element<&Self::m_name>(FXTAG_NAME).Required(),
+                                                 Element<&Self::m_checkNum>(FXTAG_CHECKNUM),
+                                                 Element<&Self::m_userDate>(FXTAG_DTUSER),
+                                                 Element<&Self::m_amount>(FXTAG_TRNAMT));
     return kSchema<description>;
 }
 
@@ -27,13 +28,22 @@ FxStopCheckNumber::FxStopCheckNumber() { SetType(FXTAG_STPCHKNUM); }
 
 const FxSchema& FxStopCheckNumber::Schema() const {
     using Self = FxStopCheckNumber;
-    static constexpr auto description =
-        Describe(Element<&Self::m_checkNum>(FXTAG_CHECKNUM).Required(), Element<&Self::m_name>(FXTAG_NAME),
-                 Element<&Self::m_userDate>(FXTAG_DTUSER), Element<&Self::m_amount>(FXTAG_TRNAMT),
-                 Element<&Self::m_status>(FXTAG_CHKSTATUS).Required(), Element<&Self::m_error>(FXTAG_CHKERROR),
-                 Child<&Self::m_currency>(FXTAG_CURRENCY), Child<&Self::m_currency>(FXTAG_ORIGCURRENCY))
-            .ValidTags(FXTAG_CURRENCY, FXTAG_ORIGCURRENCY, FXTAG_CHECKNUM, FXTAG_NAME, FXTAG_DTUSER, FXTAG_TRNAMT,
-                       FXTAG_CHKSTATUS, FXTAG_CHKERROR);
+    static constexpr auto description = Describe(Element<&Self::m_checkNum>(FXTAG_CHECKNUM).Required(),
+                                                 Element<&Self::m_name>(FXTAG_NAME),
+                                                 Element<&Self::m_userDate>(FXTAG_DTUSER),
+                                                 Element<&Self::m_amount>(FXTAG_TRNAMT),
+                                                 Element<&Self::m_status>(FXTAG_CHKSTATUS).Required(),
+                                                 Element<&Self::m_error>(FXTAG_CHKERROR),
+                                                 Child<&Self::m_currency>(FXTAG_CURRENCY),
+                                                 Child<&Self::m_currency>(FXTAG_ORIGCURRENCY))
+                                            .ValidTags(FXTAG_CURRENCY,
+                                                       FXTAG_ORIGCURRENCY,
+                                                       FXTAG_CHECKNUM,
+                                                       FXTAG_NAME,
+                                                       FXTAG_DTUSER,
+                                                       FXTAG_TRNAMT,
+                                                       FXTAG_CHKSTATUS,
+                                                       FXTAG_CHKERROR);
     return kSchema<description>;
 }
 
@@ -50,9 +60,9 @@ FxTagID FxStopCheckRq::GetFirstMissingRequiredTag(FxTagID after) const {
 
 const FxSchema& FxStopCheckRq::Schema() const {
     using Self = FxStopCheckRq;
-    static constexpr auto description =
-        Describe(Child<&Self::m_account>(FXTAG_BANKACCTFROM).Required(), Child<&Self::m_range>(FXTAG_CHKRANGE),
-                 Child<&Self::m_check>(FXTAG_CHKDESC));
+    static constexpr auto description = Describe(Child<&Self::m_account>(FXTAG_BANKACCTFROM).Required(),
+                                                 Child<&Self::m_range>(FXTAG_CHKRANGE),
+                                                 Child<&Self::m_check>(FXTAG_CHKDESC));
     return kSchema<description>;
 }
 
@@ -63,7 +73,8 @@ const FxSchema& FxStopCheckRs::Schema() const {
     static constexpr auto description =
         Describe(Element<&Self::m_currency>(FXTAG_CURDEF).Required(),
                  Child<&Self::m_account>(FXTAG_BANKACCTFROM).Required().With(kCountedIfHeld),
-                 Children<&Self::m_checks>(FXTAG_STPCHKNUM).Required(), Element<&Self::m_fee>(FXTAG_FEE).Required(),
+                 Children<&Self::m_checks>(FXTAG_STPCHKNUM).Required(),
+                 Element<&Self::m_fee>(FXTAG_FEE).Required(),
                  Element<&Self::m_feeMessage>(FXTAG_FEEMSG).Required())
             .ValidTags(FXTAG_BANKACCTFROM, FXTAG_STPCHKNUM, FXTAG_CURDEF, FXTAG_FEE, FXTAG_FEEMSG);
     return kSchema<description>;

@@ -43,8 +43,10 @@ constexpr auto FxTransferRs::Rows(const auto&... betweenHalves) {
     return Describe(Element<&Self::m_currency>(FXTAG_CURDEF).Required(),
                     Element<&Self::m_serverId>(FXTAG_SRVRTID).OnlyV1().Required(),
                     Element<&Self::m_serverId2>(FXTAG_SRVRTID2).FromV2().Required(),
-                    Child<&Self::m_info>(FXTAG_XFERINFO).Required(), Element<&Self::m_projected>(FXTAG_DTXFERPRJ),
-                    Element<&Self::m_posted>(FXTAG_DTPOSTED), betweenHalves...,
+                    Child<&Self::m_info>(FXTAG_XFERINFO).Required(),
+                    Element<&Self::m_projected>(FXTAG_DTXFERPRJ),
+                    Element<&Self::m_posted>(FXTAG_DTPOSTED),
+                    betweenHalves...,
                     Element<&Self::m_modelId>(FXTAG_RECSRVRTID).OnlyV1(),
                     Element<&Self::m_modelId2>(FXTAG_RECSRVRTID2).FromV2(),
                     Child<&Self::m_status>(FXTAG_XFERPRCSTS).With(kWrittenOnlyIfMarked))
@@ -52,9 +54,15 @@ constexpr auto FxTransferRs::Rows(const auto&... betweenHalves) {
 }
 
 const FxSchema& FxTransferRs::Schema() const {
-    static constexpr auto description =
-        Rows().ValidTags(FXTAG_XFERINFO, FXTAG_CURDEF, FXTAG_SRVRTID, FXTAG_SRVRTID2, FXTAG_DTXFERPRJ, FXTAG_DTPOSTED,
-                         FXTAG_RECSRVRTID, FXTAG_RECSRVRTID2, FXTAG_XFERPRCSTS);
+    static constexpr auto description = Rows().ValidTags(FXTAG_XFERINFO,
+                                                         FXTAG_CURDEF,
+                                                         FXTAG_SRVRTID,
+                                                         FXTAG_SRVRTID2,
+                                                         FXTAG_DTXFERPRJ,
+                                                         FXTAG_DTPOSTED,
+                                                         FXTAG_RECSRVRTID,
+                                                         FXTAG_RECSRVRTID2,
+                                                         FXTAG_XFERPRCSTS);
     return kSchema<description>;
 }
 
@@ -69,9 +77,16 @@ FxBuildStatus FxInterRs::Build(FxBuilder* builder) const {
 }
 
 const FxSchema& FxInterRs::Schema() const {
-    static constexpr auto description =
-        Rows(Element<&FxInterRs::m_referenceNum>(FXTAG_REFNUM))
-            .ValidTags(FXTAG_XFERINFO, FXTAG_CURDEF, FXTAG_SRVRTID, FXTAG_SRVRTID2, FXTAG_DTXFERPRJ, FXTAG_DTPOSTED,
-                       FXTAG_RECSRVRTID, FXTAG_RECSRVRTID2, FXTAG_REFNUM, FXTAG_XFERPRCSTS);
+    static constexpr auto description = Rows(Element<&FxInterRs::m_referenceNum>(FXTAG_REFNUM))
+                                            .ValidTags(FXTAG_XFERINFO,
+                                                       FXTAG_CURDEF,
+                                                       FXTAG_SRVRTID,
+                                                       FXTAG_SRVRTID2,
+                                                       FXTAG_DTXFERPRJ,
+                                                       FXTAG_DTPOSTED,
+                                                       FXTAG_RECSRVRTID,
+                                                       FXTAG_RECSRVRTID2,
+                                                       FXTAG_REFNUM,
+                                                       FXTAG_XFERPRCSTS);
     return kSchema<description>;
 }

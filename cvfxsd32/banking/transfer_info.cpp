@@ -45,12 +45,20 @@ const FxSchema& FxXferInfo::Schema() const {
     static constexpr auto description =
         Describe(Child<&Self::m_from, FxBankAccount>(FXTAG_BANKACCTFROM),
                  Child<&Self::m_from, FxCCAccount>(FXTAG_CCACCTFROM),
-                 Child<&Self::m_to, FxBankAccount>(FXTAG_BANKACCTTO), Child<&Self::m_to, FxCCAccount>(FXTAG_CCACCTTO),
+                 Child<&Self::m_to, FxBankAccount>(FXTAG_BANKACCTTO),
+                 Child<&Self::m_to, FxCCAccount>(FXTAG_CCACCTTO),
                  Element<&Self::m_amount>(FXTAG_TRNAMT).WrittenBy<&FxBuilder::AddTagFxAmount>(),
-                 Element<&Self::m_due>(FXTAG_DTDUE), Element<&Self::m_available>(FXTAG_DTAVAIL).FromV2(),
+                 Element<&Self::m_due>(FXTAG_DTDUE),
+                 Element<&Self::m_available>(FXTAG_DTAVAIL).FromV2(),
                  Element<&Self::m_memo>(FXTAG_MEMO2).FromV2())
-            .ValidTags(FXTAG_BANKACCTFROM, FXTAG_BANKACCTTO, FXTAG_CCACCTFROM, FXTAG_CCACCTTO, FXTAG_TRNAMT,
-                       FXTAG_DTDUE, FXTAG_DTAVAIL, FXTAG_MEMO2)
+            .ValidTags(FXTAG_BANKACCTFROM,
+                       FXTAG_BANKACCTTO,
+                       FXTAG_CCACCTFROM,
+                       FXTAG_CCACCTTO,
+                       FXTAG_TRNAMT,
+                       FXTAG_DTDUE,
+                       FXTAG_DTAVAIL,
+                       FXTAG_MEMO2)
             .With(kLeavesReplacedChild | kNeedsParserOnlyToPush);
     return kSchema<description>;
 }

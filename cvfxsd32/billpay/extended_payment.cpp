@@ -48,8 +48,13 @@ const FxSchema& FxExtendedPayment::Schema() const {
                  Element<&Self::m_checkNum>(FXTAG_EXTDPMTCHK).OnlyV1(),
                  Element<&Self::m_checkNum>(FXTAG_EXTDPMTCHK2).FromV2(),
                  Element<&Self::m_description>(FXTAG_EXTDPMTDSC).OnlyV1().WrittenBy<WriteWithEndTag>(),
-                 Element<&Self::m_description2>(FXTAG_EXTDPMTDSC2).FromV2(), Child<&Self::m_invoices>(FXTAG_EXTDPMTINV))
-            .ValidTags(FXTAG_EXTDPMTINV, FXTAG_EXTDPMTFOR, FXTAG_EXTDPMTCHK, FXTAG_EXTDPMTCHK2, FXTAG_EXTDPMTDSC,
+                 Element<&Self::m_description2>(FXTAG_EXTDPMTDSC2).FromV2(),
+                 Child<&Self::m_invoices>(FXTAG_EXTDPMTINV))
+            .ValidTags(FXTAG_EXTDPMTINV,
+                       FXTAG_EXTDPMTFOR,
+                       FXTAG_EXTDPMTCHK,
+                       FXTAG_EXTDPMTCHK2,
+                       FXTAG_EXTDPMTDSC,
                        FXTAG_EXTDPMTDSC2);
     return kSchema<description>;
 }

@@ -23,9 +23,10 @@ FxTagID FxDiscount::GetFirstMissingRequiredTag(FxTagID after) const {
 
 const FxSchema& FxDiscount::Schema() const {
     using Self = FxDiscount;
-    static constexpr auto description =
-        Describe(Element<&Self::m_rate, &Self::SetDiscountRate>(FXTAG_DSCRATE), Amount<&Self::m_amount>(FXTAG_DSCAMT),
-                 Element<&Self::m_date>(FXTAG_DSCDATE), Element<&Self::m_description>(FXTAG_DSCDESC).Required());
+    static constexpr auto description = Describe(Element<&Self::m_rate, &Self::SetDiscountRate>(FXTAG_DSCRATE),
+                                                 Amount<&Self::m_amount>(FXTAG_DSCAMT),
+                                                 Element<&Self::m_date>(FXTAG_DSCDATE),
+                                                 Element<&Self::m_description>(FXTAG_DSCDESC).Required());
     return kSchema<description>;
 }
 
@@ -39,9 +40,10 @@ FxAdjustment::FxAdjustment() { SetType(FXTAG_ADJUSTMENT); }
 
 const FxSchema& FxAdjustment::Schema() const {
     using Self = FxAdjustment;
-    static constexpr auto description =
-        Describe(Element<&Self::m_number>(FXTAG_ADJNO), Element<&Self::m_description>(FXTAG_ADJDESC).Required(),
-                 Element<&Self::m_amount>(FXTAG_ADJAMT).Required(), Element<&Self::m_date>(FXTAG_ADJDATE));
+    static constexpr auto description = Describe(Element<&Self::m_number>(FXTAG_ADJNO),
+                                                 Element<&Self::m_description>(FXTAG_ADJDESC).Required(),
+                                                 Element<&Self::m_amount>(FXTAG_ADJAMT).Required(),
+                                                 Element<&Self::m_date>(FXTAG_ADJDATE));
     return kSchema<description>;
 }
 
@@ -49,10 +51,10 @@ FxLineItem::FxLineItem() { SetType(FXTAG_LINEITEM); }
 
 const FxSchema& FxLineItem::Schema() const {
     using Self = FxLineItem;
-    static constexpr auto description =
-        Describe(Element<&Self::m_code>(FXTAG_LITMCODE).FromV2(), Element<&Self::m_amount>(FXTAG_LITMAMT).Required(),
-                 Element<&Self::m_description>(FXTAG_LITMDESC).Required())
-            .ValidTags(FXTAG_LITMAMT, FXTAG_LITMCODE, FXTAG_LITMDESC);
+    static constexpr auto description = Describe(Element<&Self::m_code>(FXTAG_LITMCODE).FromV2(),
+                                                 Element<&Self::m_amount>(FXTAG_LITMAMT).Required(),
+                                                 Element<&Self::m_description>(FXTAG_LITMDESC).Required())
+                                            .ValidTags(FXTAG_LITMAMT, FXTAG_LITMCODE, FXTAG_LITMDESC);
     return kSchema<description>;
 }
 
@@ -69,15 +71,24 @@ uint16_t FxInvoice::SetAdjustment(FxAdjustment* adjustment) {
 
 const FxSchema& FxInvoice::Schema() const {
     using Self = FxInvoice;
-    static constexpr auto description =
-        Describe(
-            Element<&Self::m_number>(FXTAG_INVNO).Required(), Element<&Self::m_total>(FXTAG_INVTOTALAMT).Required(),
-            Element<&Self::m_paid>(FXTAG_INVPAIDAMT).Required(), Element<&Self::m_date>(FXTAG_INVDATE).Required(),
-            Element<&Self::m_description>(FXTAG_INVDESC).Required(), Child<&Self::m_discount>(FXTAG_DISCOUNT).OnlyV1(),
-            Child<&Self::m_discount, FxDiscount2>(FXTAG_DISCOUNT2).FromV2(),
-            Children<&Self::m_adjustments>(FXTAG_ADJUSTMENT), Children<&Self::m_lineItems>(FXTAG_LINEITEM))
-            .ValidTags(FXTAG_DISCOUNT, FXTAG_DISCOUNT2, FXTAG_ADJUSTMENT, FXTAG_LINEITEM, FXTAG_INVNO,
-                       FXTAG_INVTOTALAMT, FXTAG_INVPAIDAMT, FXTAG_INVDATE, FXTAG_INVDESC);
+    static constexpr auto description = Describe(Element<&Self::m_number>(FXTAG_INVNO).Required(),
+                                                 Element<&Self::m_total>(FXTAG_INVTOTALAMT).Required(),
+                                                 Element<&Self::m_paid>(FXTAG_INVPAIDAMT).Required(),
+                                                 Element<&Self::m_date>(FXTAG_INVDATE).Required(),
+                                                 Element<&Self::m_description>(FXTAG_INVDESC).Required(),
+                                                 Child<&Self::m_discount>(FXTAG_DISCOUNT).OnlyV1(),
+                                                 Child<&Self::m_discount, FxDiscount2>(FXTAG_DISCOUNT2).FromV2(),
+                                                 Children<&Self::m_adjustments>(FXTAG_ADJUSTMENT),
+                                                 Children<&Self::m_lineItems>(FXTAG_LINEITEM))
+                                            .ValidTags(FXTAG_DISCOUNT,
+                                                       FXTAG_DISCOUNT2,
+                                                       FXTAG_ADJUSTMENT,
+                                                       FXTAG_LINEITEM,
+                                                       FXTAG_INVNO,
+                                                       FXTAG_INVTOTALAMT,
+                                                       FXTAG_INVPAIDAMT,
+                                                       FXTAG_INVDATE,
+                                                       FXTAG_INVDESC);
     return kSchema<description>;
 }
 

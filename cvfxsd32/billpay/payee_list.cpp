@@ -8,8 +8,13 @@ namespace {
 
 /// The two replies write their rows in different orders, but have one valid table.
 constexpr Description WithReplyTags(const Description& rows) {
-    return rows.ValidTags(FXTAG_PAYEE, FXTAG_PAYEE2, FXTAG_BANKACCTTO, FXTAG_EXTDPAYEE, FXTAG_PAYEELSTID,
-                          FXTAG_PAYEELSTID2, FXTAG_PAYACCT);
+    return rows.ValidTags(FXTAG_PAYEE,
+                          FXTAG_PAYEE2,
+                          FXTAG_BANKACCTTO,
+                          FXTAG_EXTDPAYEE,
+                          FXTAG_PAYEELSTID,
+                          FXTAG_PAYEELSTID2,
+                          FXTAG_PAYACCT);
 }
 
 }  // namespace
@@ -18,7 +23,8 @@ FxPayeeBase::FxPayeeBase() { SetType(FXTAG_PAYEERQ); }
 
 constexpr auto FxPayeeBase::PayeeRows() {
     using Self = FxPayeeBase;
-    return Describe(Child<&Self::m_payee>(FXTAG_PAYEE).OnlyV1(), Child<&Self::m_payee, FxPayee2>(FXTAG_PAYEE2).FromV2(),
+    return Describe(Child<&Self::m_payee>(FXTAG_PAYEE).OnlyV1(),
+                    Child<&Self::m_payee, FxPayee2>(FXTAG_PAYEE2).FromV2(),
                     Child<&Self::m_account>(FXTAG_BANKACCTTO));
 }
 
@@ -46,8 +52,10 @@ FxTagID FxPayeeRq::GetFirstMissingRequiredTag(FxTagID after) const {
 const FxSchema& FxPayeeRq::Schema() const {
     using Self = FxPayeeRq;
     static constexpr auto description =
-        Describe(PayeeId<&Self::m_payeeId>(FXTAG_PAYEEID).OnlyV1(), Element<&Self::m_payeeId2>(FXTAG_PAYEEID2).FromV2(),
-                 PayeeRows(), PayAcctRow())
+        Describe(PayeeId<&Self::m_payeeId>(FXTAG_PAYEEID).OnlyV1(),
+                 Element<&Self::m_payeeId2>(FXTAG_PAYEEID2).FromV2(),
+                 PayeeRows(),
+                 PayAcctRow())
             .ValidTags(FXTAG_PAYEE, FXTAG_PAYEE2, FXTAG_BANKACCTTO, FXTAG_PAYEEID, FXTAG_PAYEEID2, FXTAG_PAYACCT);
     return kSchema<description>;
 }

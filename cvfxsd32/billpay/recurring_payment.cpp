@@ -6,8 +6,10 @@ using namespace fx;
 
 constexpr auto FxRecPaymentBase::Rows() {
     using Self = FxRecPaymentBase;
-    return Describe(Child<&Self::m_rule>(FXTAG_RECURRINST).Required(), PaymentInfoRows<&Self::m_info>(),
-                    Amount<&Self::m_initialAmount>(FXTAG_INITIALAMT), Amount<&Self::m_finalAmount>(FXTAG_FINALAMT));
+    return Describe(Child<&Self::m_rule>(FXTAG_RECURRINST).Required(),
+                    PaymentInfoRows<&Self::m_info>(),
+                    Amount<&Self::m_initialAmount>(FXTAG_INITIALAMT),
+                    Amount<&Self::m_finalAmount>(FXTAG_FINALAMT));
 }
 
 const FxSchema& FxRecPaymentBase::Schema() const {
@@ -26,23 +28,38 @@ const FxSchema& FxRecPaymentRs::Schema() const {
     using Self = FxRecPaymentRs;
     static constexpr auto description = Describe(ModelIdRows<&Self::m_modelId, &Self::m_modelId2>(),
                                                  PayeeListIdRows<&Self::m_payeeListId, &Self::m_payeeListId2>(),
-                                                 Element<&Self::m_currency>(FXTAG_CURDEF).Required(), Rows(),
+                                                 Element<&Self::m_currency>(FXTAG_CURDEF).Required(),
+                                                 Rows(),
                                                  Child<&Self::m_extendedPayee>(FXTAG_EXTDPAYEE))
-                                            .ValidTags(FXTAG_PMTINFO, FXTAG_PMTINFO2, FXTAG_EXTDPAYEE, FXTAG_RECSRVRTID,
-                                                       FXTAG_RECSRVRTID2, FXTAG_PAYEELSTID, FXTAG_PAYEELSTID2,
-                                                       FXTAG_CURDEF, FXTAG_RECURRINST, FXTAG_INITIALAMT, FXTAG_FINALAMT)
+                                            .ValidTags(FXTAG_PMTINFO,
+                                                       FXTAG_PMTINFO2,
+                                                       FXTAG_EXTDPAYEE,
+                                                       FXTAG_RECSRVRTID,
+                                                       FXTAG_RECSRVRTID2,
+                                                       FXTAG_PAYEELSTID,
+                                                       FXTAG_PAYEELSTID2,
+                                                       FXTAG_CURDEF,
+                                                       FXTAG_RECURRINST,
+                                                       FXTAG_INITIALAMT,
+                                                       FXTAG_FINALAMT)
                                             .ChildOrder(FXTAG_PMTINFO, FXTAG_RECURRINST, FXTAG_EXTDPAYEE);
     return kSchema<description>;
 }
 
 const FxSchema& FxRecPaymentModifyBase::Schema() const {
     using Self = FxRecPaymentModifyBase;
-    static constexpr auto description =
-        Describe(ModelIdRows<&Self::m_modelId, &Self::m_modelId2>(), Rows(),
-                 Element<&Self::m_modifyPending>(FXTAG_MODPENDING).Required())
-            .ValidTags(FXTAG_PMTINFO, FXTAG_PMTINFO2, FXTAG_RECSRVRTID, FXTAG_RECSRVRTID2, FXTAG_RECURRINST,
-                       FXTAG_INITIALAMT, FXTAG_FINALAMT, FXTAG_MODPENDING)
-            .ChildOrder(FXTAG_PMTINFO, FXTAG_RECURRINST);
+    static constexpr auto description = Describe(ModelIdRows<&Self::m_modelId, &Self::m_modelId2>(),
+                                                 Rows(),
+                                                 Element<&Self::m_modifyPending>(FXTAG_MODPENDING).Required())
+                                            .ValidTags(FXTAG_PMTINFO,
+                                                       FXTAG_PMTINFO2,
+                                                       FXTAG_RECSRVRTID,
+                                                       FXTAG_RECSRVRTID2,
+                                                       FXTAG_RECURRINST,
+                                                       FXTAG_INITIALAMT,
+                                                       FXTAG_FINALAMT,
+                                                       FXTAG_MODPENDING)
+                                            .ChildOrder(FXTAG_PMTINFO, FXTAG_RECURRINST);
     return kSchema<description>;
 }
 

@@ -117,10 +117,11 @@ FxExtBankAcctTo::FxExtBankAcctTo() { SetType(FXTAG_EXTBANKACCTTO); }
 
 const FxSchema& FxExtBankAcctTo::Schema() const {
     using Self = FxExtBankAcctTo;
-    static constexpr auto description = Describe(
-        Element<&Self::m_bankName>(FXTAG_BANKNAME).FromV2(), Element<&Self::m_branch>(FXTAG_BANKBRANCH).FromV2(),
-        Element<&Self::m_city>(FXTAG_BANKCITY).FromV2(), Element<&Self::m_postalCode>(FXTAG_BANKPOSTALCODE).FromV2(),
-        Element<&Self::m_postAccountId>(FXTAG_CHE_PTTACCTID).FromV2());
+    static constexpr auto description = Describe(Element<&Self::m_bankName>(FXTAG_BANKNAME).FromV2(),
+                                                 Element<&Self::m_branch>(FXTAG_BANKBRANCH).FromV2(),
+                                                 Element<&Self::m_city>(FXTAG_BANKCITY).FromV2(),
+                                                 Element<&Self::m_postalCode>(FXTAG_BANKPOSTALCODE).FromV2(),
+                                                 Element<&Self::m_postAccountId>(FXTAG_CHE_PTTACCTID).FromV2());
     return kSchema<description>;
 }
 

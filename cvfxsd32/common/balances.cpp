@@ -20,12 +20,21 @@ FxBalance::FxBalance() { SetType(FXTAG_BAL); }
 const FxSchema& FxBalance::Schema() const {
     using Self = FxBalance;
     static constexpr auto description =
-        Describe(Element<&Self::m_name>(FXTAG_NAME).Required(), Element<&Self::m_description>(FXTAG_DESC).Required(),
+        Describe(Element<&Self::m_name>(FXTAG_NAME).Required(),
+                 Element<&Self::m_description>(FXTAG_DESC).Required(),
                  Element<&Self::m_balanceType>(FXTAG_BALTYPE).Required().WrittenBy<&FxBuilder::AddBalType>(),
-                 Element<&Self::m_value>(FXTAG_VALUE).Required(), Element<&Self::m_asOf>(FXTAG_DTASOF),
+                 Element<&Self::m_value>(FXTAG_VALUE).Required(),
+                 Element<&Self::m_asOf>(FXTAG_DTASOF),
                  Child<&Self::m_currency>(FXTAG_CURRENCY))
-            .ValidTags(FXTAG_VALUE, FXTAG_NAME, FXTAG_DTASOF, FXTAG_BALTYPE, FXTAG_DESC, FXTAG_LEDGERBAL,
-                       FXTAG_AVAILBAL, FXTAG_BAL, FXTAG_CURRENCY)
+            .ValidTags(FXTAG_VALUE,
+                       FXTAG_NAME,
+                       FXTAG_DTASOF,
+                       FXTAG_BALTYPE,
+                       FXTAG_DESC,
+                       FXTAG_LEDGERBAL,
+                       FXTAG_AVAILBAL,
+                       FXTAG_BAL,
+                       FXTAG_CURRENCY)
             .With(kNeedsParserOnlyToPush);
     return kSchema<description>;
 }

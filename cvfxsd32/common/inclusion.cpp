@@ -8,8 +8,8 @@ FxIncTransaction::FxIncTransaction() { SetType(FXTAG_INCTRAN); }
 
 const FxSchema& FxIncTransaction::Schema() const {
     using Self = FxIncTransaction;
-    static constexpr auto description =
-        Describe(Element<&Self::m_start>(FXTAG_DTSTART), Element<&Self::m_end>(FXTAG_DTEND),
-                 Element<&Self::m_include>(FXTAG_INCLUDE).Required());
+    static constexpr auto description = Describe(Element<&Self::m_start>(FXTAG_DTSTART),
+                                                 Element<&Self::m_end>(FXTAG_DTEND),
+                                                 Element<&Self::m_include>(FXTAG_INCLUDE).Required());
     return kSchema<description>;
 }

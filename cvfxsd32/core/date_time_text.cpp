@@ -31,7 +31,11 @@ struct KnownZone {
     std::string_view daylight;
 };
 constexpr KnownZone kKnownZones[] = {
-    {-4, "AST", "EDT"}, {-5, "EST", "CDT"}, {-6, "CST", "MDT"}, {-7, "MST", "PDT"}, {-8, "PST", "YDT"},
+    {-4, "AST", "EDT"},
+    {-5, "EST", "CDT"},
+    {-6, "CST", "MDT"},
+    {-7, "MST", "PDT"},
+    {-8, "PST", "YDT"},
 };
 
 bool NameFitsOffset(std::string_view name, int16_t hours, int16_t fraction) {

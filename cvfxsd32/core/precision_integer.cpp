@@ -154,12 +154,14 @@ FxPrecisionInteger FxPrecisionInteger::operator-(const FxPrecisionInteger& other
 FxPrecisionInteger FxPrecisionInteger::operator/(const FxPrecisionInteger& divisor) const {
     if (Magnitude() == 0 || divisor.Magnitude() == 0) return *this;
     const int decimals = m_decimals - divisor.m_decimals;
-    return {TimesPowerOfTen(Magnitude(), -decimals) / divisor.Magnitude(), SignOfProduct(m_sign, divisor.m_sign),
+    return {TimesPowerOfTen(Magnitude(), -decimals) / divisor.Magnitude(),
+            SignOfProduct(m_sign, divisor.m_sign),
             static_cast<uint16_t>(std::max(decimals, 0))};
 }
 
 FxPrecisionInteger FxPrecisionInteger::operator*(const FxPrecisionInteger& other) const {
-    return {Magnitude() * other.Magnitude(), SignOfProduct(m_sign, other.m_sign),
+    return {Magnitude() * other.Magnitude(),
+            SignOfProduct(m_sign, other.m_sign),
             static_cast<uint16_t>(m_decimals + other.m_decimals)};
 }
 

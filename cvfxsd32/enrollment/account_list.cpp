@@ -9,13 +9,13 @@ FxAccountInfo::FxAccountInfo() { SetType(FXTAG_ACCTINFO); }
 
 const FxSchema& FxAccountInfo::Schema() const {
     using Self = FxAccountInfo;
-    static constexpr auto description =
-        Describe(Element<&Self::m_description>(FXTAG_DESC), Element<&Self::m_phone>(FXTAG_PHONE),
-                 Children<&Self::m_services, FxBankAccountInfo>(FXTAG_BANKACCTINFO),
-                 Children<&Self::m_services, FxCCAccountInfo>(FXTAG_CCACCTINFO),
-                 Children<&Self::m_services, FxBillPayAccountInfo>(FXTAG_BPACCTINFO),
-                 Children<&Self::m_services, FxInvAcctInfo>(FXTAG_INVACCTINFO))
-            .With(kWritesWholeList);
+    static constexpr auto description = Describe(Element<&Self::m_description>(FXTAG_DESC),
+                                                 Element<&Self::m_phone>(FXTAG_PHONE),
+                                                 Children<&Self::m_services, FxBankAccountInfo>(FXTAG_BANKACCTINFO),
+                                                 Children<&Self::m_services, FxCCAccountInfo>(FXTAG_CCACCTINFO),
+                                                 Children<&Self::m_services, FxBillPayAccountInfo>(FXTAG_BPACCTINFO),
+                                                 Children<&Self::m_services, FxInvAcctInfo>(FXTAG_INVACCTINFO))
+                                            .With(kWritesWholeList);
     return kSchema<description>;
 }
 

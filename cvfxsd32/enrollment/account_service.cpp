@@ -32,8 +32,13 @@ const FxSchema& FxAction::SchemaFor() {
                  Child<&Self::m_accountTo, FxInvAcctFrom>(FXTAG_INVACCTTO).With(to),
                  Element<&Self::m_preAuthToken>(FXTAG_PREAUTHTOKEN).FromV2())
             .With(kReplacesQuietly)
-            .ValidTags(FXTAG_BANKACCTTO, FXTAG_BANKACCTFROM, FXTAG_CCACCTTO, FXTAG_CCACCTFROM, FXTAG_INVACCTTO,
-                       FXTAG_INVACCTFROM, FXTAG_PREAUTHTOKEN)
+            .ValidTags(FXTAG_BANKACCTTO,
+                       FXTAG_BANKACCTFROM,
+                       FXTAG_CCACCTTO,
+                       FXTAG_CCACCTFROM,
+                       FXTAG_INVACCTTO,
+                       FXTAG_INVACCTFROM,
+                       FXTAG_PREAUTHTOKEN)
             .ChildOrder(FXTAG_BANKACCTTO, FXTAG_BANKACCTFROM);
     return kSchema<description>;
 }
@@ -68,7 +73,8 @@ FxTagID FxAction::GetFirstMissingRequiredTag(FxTagID after) const {
 
 constexpr auto FxAccountServiceBase::Rows() {
     using Self = FxAccountServiceBase;
-    return Describe(Child<&Self::m_action>(FXTAG_SVCADD), Child<&Self::m_action>(FXTAG_SVCCHG),
+    return Describe(Child<&Self::m_action>(FXTAG_SVCADD),
+                    Child<&Self::m_action>(FXTAG_SVCCHG),
                     Child<&Self::m_action>(FXTAG_SVCDEL),
                     Element<&Self::m_service>(FXTAG_SVC).OnlyV1().Required().WrittenBy<&FxBuilder::AddService>().With(
                         kClosesElement),

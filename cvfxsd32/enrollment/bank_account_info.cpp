@@ -8,7 +8,8 @@ constexpr auto FxBankOrCCAccountInfo::Rows() {
     using Self = FxBankOrCCAccountInfo;
     return Describe(Element<&Self::m_supportTransDownload>(FXTAG_SUPTXDL).Required(),
                     Element<&Self::m_xferSource>(FXTAG_XFERSRC).Required(),
-                    Element<&Self::m_xferDestination>(FXTAG_XFERDEST).Required(), FxAccountInfoBase::Rows());
+                    Element<&Self::m_xferDestination>(FXTAG_XFERDEST).Required(),
+                    FxAccountInfoBase::Rows());
 }
 
 const FxSchema& FxBankOrCCAccountInfo::Schema() const {

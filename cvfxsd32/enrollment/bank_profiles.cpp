@@ -25,7 +25,8 @@ FxXferProfile::FxXferProfile() { SetType(FXTAG_XFERPROF); }
 
 const FxSchema& FxXferProfile::Schema() const {
     using Self = FxXferProfile;
-    static constexpr auto description = Describe(Rows(), Element<&Self::m_canSchedule>(FXTAG_CANSCHED).Required(),
+    static constexpr auto description = Describe(Rows(),
+                                                 Element<&Self::m_canSchedule>(FXTAG_CANSCHED).Required(),
                                                  Element<&Self::m_canRecur>(FXTAG_CANRECUR).Required(),
                                                  Element<&Self::m_canModifyXfer>(FXTAG_CANMODXFERS).Required(),
                                                  Element<&Self::m_canModifyModel>(FXTAG_CANMODMDLS).Required(),
@@ -41,7 +42,8 @@ FxStopCheckProfile::FxStopCheckProfile() { SetType(FXTAG_STPCHKPROF); }
 
 const FxSchema& FxStopCheckProfile::Schema() const {
     using Self = FxStopCheckProfile;
-    static constexpr auto description = Describe(Rows(), Element<&Self::m_canUseRange>(FXTAG_CANUSERANGE).Required(),
+    static constexpr auto description = Describe(Rows(),
+                                                 Element<&Self::m_canUseRange>(FXTAG_CANUSERANGE).Required(),
                                                  Element<&Self::m_canUseDescription>(FXTAG_CANUSEDESC).Required(),
                                                  Element<&Self::m_fee>(FXTAG_STPCHKFEE).Required());
     return kSchema<description>;

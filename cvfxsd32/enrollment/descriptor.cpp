@@ -10,7 +10,8 @@ FxMessageSetCore::FxMessageSetCore() { SetType(FXTAG_MSGSETCORE); }
 const FxSchema& FxMessageSetCore::Schema() const {
     using Self = FxMessageSetCore;
     static constexpr auto description =
-        Describe(Element<&Self::m_ver>(FXTAG_VER).Required(), Element<&Self::m_url>(FXTAG_URL).OnlyV1().Required(),
+        Describe(Element<&Self::m_ver>(FXTAG_VER).Required(),
+                 Element<&Self::m_url>(FXTAG_URL).OnlyV1().Required(),
                  Element<&Self::m_url2>(FXTAG_URL2).FromV2().Required(),
                  Element<&Self::m_ofxSecurity>(FXTAG_OFXSEC)
                      .Required()
@@ -25,12 +26,24 @@ const FxSchema& FxMessageSetCore::Schema() const {
                      .WrittenBy<&FxBuilder::AddSyncMode>()
                      .With(kClosesElement),
                  Element<&Self::m_respFileer>(FXTAG_RESPFILEER).Required(),
-                 Element<&Self::m_serviceProviderName>(FXTAG_SPNAME), Element<&Self::m_timeout>(FXTAG_VELM_TIMEOUT),
+                 Element<&Self::m_serviceProviderName>(FXTAG_SPNAME),
+                 Element<&Self::m_timeout>(FXTAG_VELM_TIMEOUT),
                  Element<&Self::m_hrgCertIDs, &Self::AppendVelmHRGCertID>(FXTAG_VELM_HRGCERTID).With(kNoBlame),
                  Element<&Self::m_type1CertIDs, &Self::AppendVelmType1CertID>(FXTAG_VELM_TYPE1CERTID).With(kNoBlame))
-            .ValidTags(FXTAG_VER, FXTAG_URL, FXTAG_URL2, FXTAG_OFXSEC, FXTAG_TRANSPSEC, FXTAG_SIGNONREALM,
-                       FXTAG_LANGUAGE, FXTAG_SYNCMODE, FXTAG_RESPFILEER, FXTAG_SPNAME, FXTAG_COUNTRY,
-                       FXTAG_VELM_TIMEOUT, FXTAG_VELM_HRGCERTID, FXTAG_VELM_TYPE1CERTID);
+            .ValidTags(FXTAG_VER,
+                       FXTAG_URL,
+                       FXTAG_URL2,
+                       FXTAG_OFXSEC,
+                       FXTAG_TRANSPSEC,
+                       FXTAG_SIGNONREALM,
+                       FXTAG_LANGUAGE,
+                       FXTAG_SYNCMODE,
+                       FXTAG_RESPFILEER,
+                       FXTAG_SPNAME,
+                       FXTAG_COUNTRY,
+                       FXTAG_VELM_TIMEOUT,
+                       FXTAG_VELM_HRGCERTID,
+                       FXTAG_VELM_TYPE1CERTID);
     return kSchema<description>;
 }
 

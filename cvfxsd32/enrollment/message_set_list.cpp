@@ -54,16 +54,28 @@ FxMessageSetList::FxMessageSetList() { SetType(FXTAG_MSGSETLIST); }
 
 const FxSchema& FxMessageSetList::Schema() const {
     constexpr auto list = &FxMessageSetList::m_sets;
-    static constexpr auto description =
-        Describe(Children<list>(FXTAG_SIGNONMSGSET), Children<list>(FXTAG_SIGNUPMSGSET),
-                 Children<list>(FXTAG_BANKMSGSET), Children<list>(FXTAG_CREDITCARDMSGSET),
-                 Children<list>(FXTAG_INVSTMTMSGSET), Children<list>(FXTAG_INTERXFERMSGSET),
-                 Children<list>(FXTAG_WIREXFERMSGSET), Children<list>(FXTAG_BILLPAYMSGSET),
-                 Children<list>(FXTAG_EMAILMSGSET), Children<list>(FXTAG_SECLISTMSGSET),
-                 Children<list>(FXTAG_PROFMSGSET))
-            .ValidTags(FXTAG_SIGNUPMSGSET, FXTAG_BANKMSGSET, FXTAG_CREDITCARDMSGSET, FXTAG_INVSTMTMSGSET,
-                       FXTAG_SECLISTMSGSET, FXTAG_INTERXFERMSGSET, FXTAG_WIREXFERMSGSET, FXTAG_BILLPAYMSGSET,
-                       FXTAG_EMAILMSGSET, FXTAG_PROFMSGSET, FXTAG_SIGNONMSGSET)
-            .RequiredTags(FXTAG_SIGNONMSGSET, FXTAG_PROFMSGSET);
+    static constexpr auto description = Describe(Children<list>(FXTAG_SIGNONMSGSET),
+                                                 Children<list>(FXTAG_SIGNUPMSGSET),
+                                                 Children<list>(FXTAG_BANKMSGSET),
+                                                 Children<list>(FXTAG_CREDITCARDMSGSET),
+                                                 Children<list>(FXTAG_INVSTMTMSGSET),
+                                                 Children<list>(FXTAG_INTERXFERMSGSET),
+                                                 Children<list>(FXTAG_WIREXFERMSGSET),
+                                                 Children<list>(FXTAG_BILLPAYMSGSET),
+                                                 Children<list>(FXTAG_EMAILMSGSET),
+                                                 Children<list>(FXTAG_SECLISTMSGSET),
+                                                 Children<list>(FXTAG_PROFMSGSET))
+                                            .ValidTags(FXTAG_SIGNUPMSGSET,
+                                                       FXTAG_BANKMSGSET,
+                                                       FXTAG_CREDITCARDMSGSET,
+                                                       FXTAG_INVSTMTMSGSET,
+                                                       FXTAG_SECLISTMSGSET,
+                                                       FXTAG_INTERXFERMSGSET,
+                                                       FXTAG_WIREXFERMSGSET,
+                                                       FXTAG_BILLPAYMSGSET,
+                                                       FXTAG_EMAILMSGSET,
+                                                       FXTAG_PROFMSGSET,
+                                                       FXTAG_SIGNONMSGSET)
+                                            .RequiredTags(FXTAG_SIGNONMSGSET, FXTAG_PROFMSGSET);
     return kSchema<description>;
 }

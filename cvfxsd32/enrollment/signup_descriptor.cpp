@@ -32,12 +32,15 @@ const FxSchema& FxOtherEnroll::Schema() const {
 
 const FxSchema& FxSignUpMessageSetBase::Schema() const {
     using Self = FxSignUpMessageSetBase;
-    static constexpr auto description = Describe(
-        Rows(), Child<&Self::m_clientEnroll>(FXTAG_CLIENTENROLL), Child<&Self::m_webEnroll>(FXTAG_WEBENROLL),
-        Child<&Self::m_otherEnroll>(FXTAG_OTHERENROLL), Element<&Self::m_changeUserInfo>(FXTAG_CHGUSERINFO).Required(),
-        Element<&Self::m_availableAccounts>(FXTAG_AVAILACCTS).Required(),
-        Element<&Self::m_activationRequest, &Self::SetActivationRequest>(FXTAG_CLIENTACTREQ).Required(),
-        Element<&Self::m_preAuth>(FXTAG_PREAUTH).FromV2().Required());
+    static constexpr auto description =
+        Describe(Rows(),
+                 Child<&Self::m_clientEnroll>(FXTAG_CLIENTENROLL),
+                 Child<&Self::m_webEnroll>(FXTAG_WEBENROLL),
+                 Child<&Self::m_otherEnroll>(FXTAG_OTHERENROLL),
+                 Element<&Self::m_changeUserInfo>(FXTAG_CHGUSERINFO).Required(),
+                 Element<&Self::m_availableAccounts>(FXTAG_AVAILACCTS).Required(),
+                 Element<&Self::m_activationRequest, &Self::SetActivationRequest>(FXTAG_CLIENTACTREQ).Required(),
+                 Element<&Self::m_preAuth>(FXTAG_PREAUTH).FromV2().Required());
     return kSchema<description>;
 }
 

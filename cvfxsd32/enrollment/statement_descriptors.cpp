@@ -26,10 +26,16 @@ constexpr auto FxBankMessageSetV1::Layout(bool readsVersion2) {
                         .FromV2()
                         .With(readsVersion2 ? kNoBlame : kNoBlame | kNotRead),
                     Element<&Self::m_closingAvailable>(FXTAG_CLOSINGAVAIL).Required(),
-                    Child<&Self::m_xferProfile>(FXTAG_XFERPROF), Child<&Self::m_stopCheckProfile>(FXTAG_STPCHKPROF),
+                    Child<&Self::m_xferProfile>(FXTAG_XFERPROF),
+                    Child<&Self::m_stopCheckProfile>(FXTAG_STPCHKPROF),
                     Child<&Self::m_emailProfile>(FXTAG_EMAILPROF).Required())
-        .ValidTags(FXTAG_MSGSETCORE, FXTAG_XFERPROF, FXTAG_STPCHKPROF, FXTAG_EMAILPROF, FXTAG_INVALIDACCTTYPE,
-                   FXTAG_INVALIDACCTTYPE2, FXTAG_CLOSINGAVAIL);
+        .ValidTags(FXTAG_MSGSETCORE,
+                   FXTAG_XFERPROF,
+                   FXTAG_STPCHKPROF,
+                   FXTAG_EMAILPROF,
+                   FXTAG_INVALIDACCTTYPE,
+                   FXTAG_INVALIDACCTTYPE2,
+                   FXTAG_CLOSINGAVAIL);
 }
 
 const FxSchema& FxBankMessageSetV1::Schema() const {
@@ -59,10 +65,12 @@ FxInvStmtMsgSetV1::FxInvStmtMsgSetV1() { SetType(FXTAG_INVSTMTMSGSETV1); }
 
 const FxSchema& FxInvStmtMsgSetV1::Schema() const {
     using Self = FxInvStmtMsgSetV1;
-    static constexpr auto description = Describe(
-        Rows(), Element<&Self::m_transactions>(FXTAG_TRANDNLD).Required(),
-        Element<&Self::m_openOrders>(FXTAG_OODNLD).Required(), Element<&Self::m_positions>(FXTAG_POSDNLD).Required(),
-        Element<&Self::m_balances>(FXTAG_BALDNLD).Required(), Element<&Self::m_canEmail>(FXTAG_CANEMAIL).Required());
+    static constexpr auto description = Describe(Rows(),
+                                                 Element<&Self::m_transactions>(FXTAG_TRANDNLD).Required(),
+                                                 Element<&Self::m_openOrders>(FXTAG_OODNLD).Required(),
+                                                 Element<&Self::m_positions>(FXTAG_POSDNLD).Required(),
+                                                 Element<&Self::m_balances>(FXTAG_BALDNLD).Required(),
+                                                 Element<&Self::m_canEmail>(FXTAG_CANEMAIL).Required());
     return kSchema<description>;
 }
 

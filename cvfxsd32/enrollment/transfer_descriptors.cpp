@@ -9,7 +9,8 @@ FxInterXferMessageSetV1::FxInterXferMessageSetV1() { SetType(FXTAG_INTERXFERMSGS
 
 const FxSchema& FxInterXferMessageSetV1::Schema() const {
     using Self = FxInterXferMessageSetV1;
-    static constexpr auto description = Describe(Rows(), Child<&Self::m_xferProfile>(FXTAG_XFERPROF).Required(),
+    static constexpr auto description = Describe(Rows(),
+                                                 Child<&Self::m_xferProfile>(FXTAG_XFERPROF).Required(),
                                                  Element<&Self::m_canBillPay>(FXTAG_CANBILLPAY).Required(),
                                                  Element<&Self::m_cancelWindow>(FXTAG_CANCELWND).Required(),
                                                  Element<&Self::m_domesticFee>(FXTAG_DOMXFERFEE).Required(),
@@ -25,12 +26,13 @@ FxWireXferMessageSetV1::FxWireXferMessageSetV1() { SetType(FXTAG_WIREXFERMSGSETV
 
 const FxSchema& FxWireXferMessageSetV1::Schema() const {
     using Self = FxWireXferMessageSetV1;
-    static constexpr auto description =
-        Describe(Rows(), DaysOff<&Self::m_daysOff>(), Element<&Self::m_processEnd>(FXTAG_PROCENDTM).Required(),
-                 Element<&Self::m_canSchedule>(FXTAG_CANSCHED).Required(),
-                 Element<&Self::m_domesticFee>(FXTAG_DOMXFERFEE).Required(),
-                 Element<&Self::m_internationalFee>(FXTAG_INTLXFERFEE).Required())
-            .With(kRefusalChangesNothing);
+    static constexpr auto description = Describe(Rows(),
+                                                 DaysOff<&Self::m_daysOff>(),
+                                                 Element<&Self::m_processEnd>(FXTAG_PROCENDTM).Required(),
+                                                 Element<&Self::m_canSchedule>(FXTAG_CANSCHED).Required(),
+                                                 Element<&Self::m_domesticFee>(FXTAG_DOMXFERFEE).Required(),
+                                                 Element<&Self::m_internationalFee>(FXTAG_INTLXFERFEE).Required())
+                                            .With(kRefusalChangesNothing);
     return kSchema<description>;
 }
 

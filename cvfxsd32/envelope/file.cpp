@@ -14,9 +14,15 @@ using namespace fx;
 
 namespace {
 
-constexpr FxHeaderTag kOfxHeaders[] = {FXHEADER_OFXHEADER,   FXHEADER_DATA,       FXHEADER_VERSION,
-                                       FXHEADER_SECURITY,    FXHEADER_ENCODING,   FXHEADER_CHARSET,
-                                       FXHEADER_COMPRESSION, FXHEADER_OLDFILEUID, FXHEADER_NEWFILEUID};
+constexpr FxHeaderTag kOfxHeaders[] = {FXHEADER_OFXHEADER,
+                                       FXHEADER_DATA,
+                                       FXHEADER_VERSION,
+                                       FXHEADER_SECURITY,
+                                       FXHEADER_ENCODING,
+                                       FXHEADER_CHARSET,
+                                       FXHEADER_COMPRESSION,
+                                       FXHEADER_OLDFILEUID,
+                                       FXHEADER_NEWFILEUID};
 
 /// Writes the pieces as they are, and a line feed.
 FxBuildStatus WriteLine(FxBuilder& builder, std::initializer_list<std::string_view> pieces) {
@@ -179,7 +185,9 @@ FxBuildStatus FxFile::BuildBoundary(FxBuilder& builder, const char* end) const {
 
 constexpr auto FxFile::Rows() {
     using Self = FxFile;
-    return Describe(Copied<&Self::m_mimeHeaders>(), Copied<&Self::m_headerValues>(), Copied<&Self::m_boundary>(),
+    return Describe(Copied<&Self::m_mimeHeaders>(),
+                    Copied<&Self::m_headerValues>(),
+                    Copied<&Self::m_boundary>(),
                     Copied<&Self::m_body>(),
                     Children<&Self::m_parts>(FXTAG_MIME).Versions(FXVERSIONS_NONE).With(kNotRead | kNotWritten));
 }

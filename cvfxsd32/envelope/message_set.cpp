@@ -21,12 +21,24 @@ constexpr SetKind kRequestKinds[] = {
     {FXTAG_SIGNONMSGSRQV1, FXTAG_SIGNONMSGSRQV2, {FXTAG_SONRQ, FXTAG_PINCHTRNRQ, FXTAG_CHALLENGETRNRQ}, kSignOn},
     {FXTAG_SIGNUPMSGSRQV1,
      FXTAG_SIGNUPMSGSRQV2,
-     {FXTAG_ENROLLTRNRQ, FXTAG_ACCTINFOTRNRQ, FXTAG_CHGUSERINFOTRNRQ, FXTAG_CHGUSERINFOSYNCRQ, FXTAG_ACCTTRNRQ,
+     {FXTAG_ENROLLTRNRQ,
+      FXTAG_ACCTINFOTRNRQ,
+      FXTAG_CHGUSERINFOTRNRQ,
+      FXTAG_CHGUSERINFOSYNCRQ,
+      FXTAG_ACCTTRNRQ,
       FXTAG_ACCTSYNCRQ}},
     {FXTAG_BANKMSGSRQV1,
      FXTAG_BANKMSGSRQV2,
-     {FXTAG_STMTTRNRQ, FXTAG_STMTENDTRNRQ, FXTAG_INTRATRNRQ, FXTAG_RECINTRATRNRQ, FXTAG_STPCHKTRNRQ,
-      FXTAG_BANKMAILTRNRQ, FXTAG_BANKMAILSYNCRQ, FXTAG_STPCHKSYNCRQ, FXTAG_INTRASYNCRQ, FXTAG_RECINTRASYNCRQ}},
+     {FXTAG_STMTTRNRQ,
+      FXTAG_STMTENDTRNRQ,
+      FXTAG_INTRATRNRQ,
+      FXTAG_RECINTRATRNRQ,
+      FXTAG_STPCHKTRNRQ,
+      FXTAG_BANKMAILTRNRQ,
+      FXTAG_BANKMAILSYNCRQ,
+      FXTAG_STPCHKSYNCRQ,
+      FXTAG_INTRASYNCRQ,
+      FXTAG_RECINTRASYNCRQ}},
     {FXTAG_CREDITCARDMSGSRQV1, FXTAG_CREDITCARDMSGSRQV2, {FXTAG_CCSTMTTRNRQ, FXTAG_CCSTMTENDTRNRQ}},
     {FXTAG_INVSTMTMSGSRQV1, FXTAG_INVSTMTMSGSRQV2, {FXTAG_INVSTMTTRNRQ, FXTAG_INVMAILSYNCRQ, FXTAG_INVMAILTRNRQ}},
     {FXTAG_INTERXFERMSGSRQV1,
@@ -35,8 +47,15 @@ constexpr SetKind kRequestKinds[] = {
     {FXTAG_WIREXFERMSGSRQV1, FXTAG_WIREXFERMSGSRQV2, {FXTAG_WIRETRNRQ, FXTAG_WIRESYNCRQ}},
     {FXTAG_BILLPAYMSGSRQV1,
      FXTAG_BILLPAYMSGSRQV2,
-     {FXTAG_PAYEETRNRQ, FXTAG_PAYEESYNCRQ, FXTAG_PMTTRNRQ, FXTAG_RECPMTTRNRQ, FXTAG_PMTINQTRNRQ, FXTAG_PMTMAILTRNRQ,
-      FXTAG_PMTSYNCRQ, FXTAG_RECPMTSYNCRQ, FXTAG_PMTMAILSYNCRQ},
+     {FXTAG_PAYEETRNRQ,
+      FXTAG_PAYEESYNCRQ,
+      FXTAG_PMTTRNRQ,
+      FXTAG_RECPMTTRNRQ,
+      FXTAG_PMTINQTRNRQ,
+      FXTAG_PMTMAILTRNRQ,
+      FXTAG_PMTSYNCRQ,
+      FXTAG_RECPMTSYNCRQ,
+      FXTAG_PMTMAILSYNCRQ},
      kAnEntry},
     {FXTAG_EMAILMSGSRQV1, FXTAG_EMAILMSGSRQV2, {FXTAG_MAILTRNRQ, FXTAG_MAILSYNCRQ, FXTAG_GETMIMETRNRQ}},
     {FXTAG_SECLISTMSGSRQV1, FXTAG_SECLISTMSGSRQV2, {FXTAG_SECLISTTRNRQ}, kSecurities},
@@ -54,12 +73,24 @@ constexpr SetKind kResponseKinds[] = {
     {FXTAG_SIGNONMSGSRSV1, FXTAG_SIGNONMSGSRSV2, {FXTAG_SONRS, FXTAG_PINCHTRNRS, FXTAG_CHALLENGETRNRS}, kSignOn},
     {FXTAG_SIGNUPMSGSRSV1,
      FXTAG_SIGNUPMSGSRSV2,
-     {FXTAG_ACCTSYNCRS, FXTAG_ENROLLTRNRS, FXTAG_ACCTINFOTRNRS, FXTAG_ACCTTRNRS, FXTAG_CHGUSERINFOTRNRS,
+     {FXTAG_ACCTSYNCRS,
+      FXTAG_ENROLLTRNRS,
+      FXTAG_ACCTINFOTRNRS,
+      FXTAG_ACCTTRNRS,
+      FXTAG_CHGUSERINFOTRNRS,
       FXTAG_CHGUSERINFOSYNCRS}},
     {FXTAG_BANKMSGSRSV1,
      FXTAG_BANKMSGSRSV2,
-     {FXTAG_BANKMAILSYNCRS, FXTAG_BANKMAILTRNRS, FXTAG_STMTTRNRS, FXTAG_STMTENDTRNRS, FXTAG_INTRATRNRS,
-      FXTAG_RECINTRATRNRS, FXTAG_INTRASYNCRS, FXTAG_RECINTRASYNCRS, FXTAG_STPCHKTRNRS, FXTAG_STPCHKSYNCRS}},
+     {FXTAG_BANKMAILSYNCRS,
+      FXTAG_BANKMAILTRNRS,
+      FXTAG_STMTTRNRS,
+      FXTAG_STMTENDTRNRS,
+      FXTAG_INTRATRNRS,
+      FXTAG_RECINTRATRNRS,
+      FXTAG_INTRASYNCRS,
+      FXTAG_RECINTRASYNCRS,
+      FXTAG_STPCHKTRNRS,
+      FXTAG_STPCHKSYNCRS}},
     {FXTAG_CREDITCARDMSGSRSV1, FXTAG_CREDITCARDMSGSRSV2, {FXTAG_CCSTMTTRNRS, FXTAG_CCSTMTENDTRNRS}},
     {FXTAG_INVSTMTMSGSRSV1, FXTAG_INVSTMTMSGSRSV2, {FXTAG_INVSTMTTRNRS, FXTAG_INVMAILSYNCRS, FXTAG_INVMAILTRNRS}},
     {FXTAG_INTERXFERMSGSRSV1,
@@ -68,8 +99,15 @@ constexpr SetKind kResponseKinds[] = {
     {FXTAG_WIREXFERMSGSRSV1, FXTAG_WIREXFERMSGSRSV2, {FXTAG_WIRETRNRS, FXTAG_WIRESYNCRS}},
     {FXTAG_BILLPAYMSGSRSV1,
      FXTAG_BILLPAYMSGSRSV2,
-     {FXTAG_PAYEETRNRS, FXTAG_PAYEESYNCRS, FXTAG_PMTTRNRS, FXTAG_RECPMTTRNRS, FXTAG_PMTINQTRNRS, FXTAG_PMTMAILTRNRS,
-      FXTAG_PMTSYNCRS, FXTAG_RECPMTSYNCRS, FXTAG_PMTMAILSYNCRS},
+     {FXTAG_PAYEETRNRS,
+      FXTAG_PAYEESYNCRS,
+      FXTAG_PMTTRNRS,
+      FXTAG_RECPMTTRNRS,
+      FXTAG_PMTINQTRNRS,
+      FXTAG_PMTMAILTRNRS,
+      FXTAG_PMTSYNCRS,
+      FXTAG_RECPMTSYNCRS,
+      FXTAG_PMTMAILSYNCRS},
      kAnEntry},
     {FXTAG_EMAILMSGSRSV1, FXTAG_EMAILMSGSRSV2, {FXTAG_MAILTRNRS, FXTAG_MAILSYNCRS, FXTAG_GETMIMETRNRS}},
     {FXTAG_SECLISTMSGSRSV1, FXTAG_SECLISTMSGSRSV2, {FXTAG_SECLISTTRNRS, FXTAG_SECLIST}, kSecurities},
@@ -148,12 +186,23 @@ constexpr TagPair kWritingOrder[] = {
 };
 
 constexpr bool IsSync(FxTagID tag) {
-    constexpr TagPair kSyncs[] = {FX_PAIR(CHGUSERINFOSYNC), FX_PAIR(ACCTSYNC),    FX_PAIR(BANKMAILSYNC),
-                                  FX_PAIR(STPCHKSYNC),      FX_PAIR(INTRASYNC),   FX_PAIR(RECINTRASYNC),
-                                  FX_PAIR(INVMAILSYNC),     FX_PAIR(INTERSYNC),   FX_PAIR(RECINTERSYNC),
-                                  FX_PAIR(WIRESYNC),        FX_PAIR(PAYEESYNC),   FX_PAIR(PMTSYNC),
-                                  FX_PAIR(RECPMTSYNC),      FX_PAIR(PMTMAILSYNC), FX_PAIR(MAILSYNC),
-                                  FX_PAIR(V_PAYROLLUPDATE), FX_PAIR(V_EFILESYNC)};
+    constexpr TagPair kSyncs[] = {FX_PAIR(CHGUSERINFOSYNC),
+                                  FX_PAIR(ACCTSYNC),
+                                  FX_PAIR(BANKMAILSYNC),
+                                  FX_PAIR(STPCHKSYNC),
+                                  FX_PAIR(INTRASYNC),
+                                  FX_PAIR(RECINTRASYNC),
+                                  FX_PAIR(INVMAILSYNC),
+                                  FX_PAIR(INTERSYNC),
+                                  FX_PAIR(RECINTERSYNC),
+                                  FX_PAIR(WIRESYNC),
+                                  FX_PAIR(PAYEESYNC),
+                                  FX_PAIR(PMTSYNC),
+                                  FX_PAIR(RECPMTSYNC),
+                                  FX_PAIR(PMTMAILSYNC),
+                                  FX_PAIR(MAILSYNC),
+                                  FX_PAIR(V_PAYROLLUPDATE),
+                                  FX_PAIR(V_EFILESYNC)};
     for (const TagPair& pair : kSyncs) {
         if (pair.in[kRequest] == tag || pair.in[kResponse] == tag) return true;
     }
@@ -200,13 +249,16 @@ uint16_t FxMessageSetRq::GetArrayOfValidTags(FxArrayOfTags& tags) const {
 }
 
 FxParseStatus FxMessageSetRq::PushSyncObject(FxTagID tag) {
-    return PushEntry<FxSyncRq>(*this, *kClassOf<FxSyncRq>, tag, m_syncs,
-                               [this](uint16_t index, FxSyncRq* sync) { return SetSync(index, sync); });
+    return PushEntry<FxSyncRq>(*this, *kClassOf<FxSyncRq>, tag, m_syncs, [this](uint16_t index, FxSyncRq* sync) {
+        return SetSync(index, sync);
+    });
 }
 
 FxParseStatus FxMessageSetRq::PushTranObject(FxTagID tag) {
-    return PushEntry<FxTransRq>(*this, WrapperClassFor<FxTransRq>(tag), tag, m_wrappers,
-                                [this](uint16_t index, FxTransRq* wrapper) { return SetTrans(index, wrapper); });
+    return PushEntry<FxTransRq>(
+        *this, WrapperClassFor<FxTransRq>(tag), tag, m_wrappers, [this](uint16_t index, FxTransRq* wrapper) {
+            return SetTrans(index, wrapper);
+        });
 }
 
 uint16_t FxMessageSetRq::DisconnectSignOnRq() {
@@ -305,13 +357,16 @@ uint16_t FxMessageSetRs::GetArrayOfValidTags(FxArrayOfTags& tags) const {
 }
 
 FxParseStatus FxMessageSetRs::PushSyncObject(FxTagID tag) {
-    return PushEntry<FxSyncRs>(*this, *kClassOf<FxSyncRs>, tag, m_syncs,
-                               [this](uint16_t index, FxSyncRs* sync) { return SetSync(index, sync); });
+    return PushEntry<FxSyncRs>(*this, *kClassOf<FxSyncRs>, tag, m_syncs, [this](uint16_t index, FxSyncRs* sync) {
+        return SetSync(index, sync);
+    });
 }
 
 FxParseStatus FxMessageSetRs::PushTranObject(FxTagID tag) {
-    return PushEntry<FxTransRs>(*this, WrapperClassFor<FxTransRs>(tag), tag, m_wrappers,
-                                [this](uint16_t index, FxTransRs* wrapper) { return SetTrans(index, wrapper); });
+    return PushEntry<FxTransRs>(
+        *this, WrapperClassFor<FxTransRs>(tag), tag, m_wrappers, [this](uint16_t index, FxTransRs* wrapper) {
+            return SetTrans(index, wrapper);
+        });
 }
 
 FxBuildStatus FxMessageSetRs::Build(FxBuilder* builder) const {

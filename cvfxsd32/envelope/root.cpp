@@ -17,12 +17,24 @@ struct SetTags {
 #define FX_BOTH_VERSIONS(stem) FX_SET(stem, V1, ONLY_V1), FX_SET(stem, V2, ONLY_V2)
 
 constexpr SetTags kWritingOrder[] = {
-    FX_BOTH_VERSIONS(SIGNON),     FX_BOTH_VERSIONS(SIGNUP),       FX_BOTH_VERSIONS(BANK),
-    FX_BOTH_VERSIONS(CREDITCARD), FX_BOTH_VERSIONS(INVSTMT),      FX_BOTH_VERSIONS(INTERXFER),
-    FX_BOTH_VERSIONS(WIREXFER),   FX_BOTH_VERSIONS(BILLPAY),      FX_BOTH_VERSIONS(EMAIL),
-    FX_BOTH_VERSIONS(SECLIST),    FX_BOTH_VERSIONS(PROF),         FX_BOTH_VERSIONS(VELM_BRAND),
-    FX_BOTH_VERSIONS(VELM_CLOG),  FX_BOTH_VERSIONS(VELM_SURVEY),  FX_BOTH_VERSIONS(VELM_USLFI),
-    FX_BOTH_VERSIONS(VELM_USLCU), FX_SET(V_PAYROLL, V1, ONLY_V1), FX_SET(V_EFILE, V1, ALL),
+    FX_BOTH_VERSIONS(SIGNON),
+    FX_BOTH_VERSIONS(SIGNUP),
+    FX_BOTH_VERSIONS(BANK),
+    FX_BOTH_VERSIONS(CREDITCARD),
+    FX_BOTH_VERSIONS(INVSTMT),
+    FX_BOTH_VERSIONS(INTERXFER),
+    FX_BOTH_VERSIONS(WIREXFER),
+    FX_BOTH_VERSIONS(BILLPAY),
+    FX_BOTH_VERSIONS(EMAIL),
+    FX_BOTH_VERSIONS(SECLIST),
+    FX_BOTH_VERSIONS(PROF),
+    FX_BOTH_VERSIONS(VELM_BRAND),
+    FX_BOTH_VERSIONS(VELM_CLOG),
+    FX_BOTH_VERSIONS(VELM_SURVEY),
+    FX_BOTH_VERSIONS(VELM_USLFI),
+    FX_BOTH_VERSIONS(VELM_USLCU),
+    FX_SET(V_PAYROLL, V1, ONLY_V1),
+    FX_SET(V_EFILE, V1, ALL),
 };
 
 template <auto List>
@@ -55,8 +67,8 @@ FxParseStatus PushSet(Root& root, const FxChildList<Set>& sets, FxTagID tag) {
         Warn(FXPW_EXTRAAGG, tag, &root);
         return FXPARSE_REFUSED;
     }
-    return PushEntry<Set>(root, *kClassOf<Set>, tag, sets,
-                          [&](uint16_t index, Set* set) { return root.SetMessageSet(index, set); });
+    return PushEntry<Set>(
+        root, *kClassOf<Set>, tag, sets, [&](uint16_t index, Set* set) { return root.SetMessageSet(index, set); });
 }
 
 }  // namespace
@@ -78,15 +90,40 @@ uint16_t FxRequest::AllRequiredPresent() {
 FxParseStatus FxRequest::PushMsgObject(FxTagID tag) { return PushSet(*this, m_sets, tag); }
 
 const FxSchema& FxRequest::Schema() const {
-    static constexpr auto description = SetRows<&FxRequest::m_sets>(kRequest).ValidTags(
-        FXTAG_SIGNUPMSGSRQV1, FXTAG_SIGNUPMSGSRQV2, FXTAG_BANKMSGSRQV1, FXTAG_BANKMSGSRQV2, FXTAG_CREDITCARDMSGSRQV1,
-        FXTAG_CREDITCARDMSGSRQV2, FXTAG_INVSTMTMSGSRQV1, FXTAG_SECLISTMSGSRQV1, FXTAG_INVSTMTMSGSRQV2,
-        FXTAG_SECLISTMSGSRQV2, FXTAG_INTERXFERMSGSRQV1, FXTAG_INTERXFERMSGSRQV2, FXTAG_WIREXFERMSGSRQV1,
-        FXTAG_WIREXFERMSGSRQV2, FXTAG_BILLPAYMSGSRQV1, FXTAG_BILLPAYMSGSRQV2, FXTAG_EMAILMSGSRQV1, FXTAG_EMAILMSGSRQV2,
-        FXTAG_VELM_BRANDMSGSRQV1, FXTAG_VELM_BRANDMSGSRQV2, FXTAG_VELM_CLOGMSGSRQV1, FXTAG_VELM_CLOGMSGSRQV2,
-        FXTAG_VELM_SURVEYMSGSRQV1, FXTAG_VELM_SURVEYMSGSRQV2, FXTAG_VELM_USLFIMSGSRQV1, FXTAG_VELM_USLFIMSGSRQV2,
-        FXTAG_VELM_USLCUMSGSRQV1, FXTAG_VELM_USLCUMSGSRQV2, FXTAG_V_PAYROLLMSGSRQV1, FXTAG_V_EFILEMSGSRQV1,
-        FXTAG_SIGNONMSGSRQV1, FXTAG_SIGNONMSGSRQV2, FXTAG_PROFMSGSRQV1, FXTAG_PROFMSGSRQV2);
+    static constexpr auto description = SetRows<&FxRequest::m_sets>(kRequest).ValidTags(FXTAG_SIGNUPMSGSRQV1,
+                                                                                        FXTAG_SIGNUPMSGSRQV2,
+                                                                                        FXTAG_BANKMSGSRQV1,
+                                                                                        FXTAG_BANKMSGSRQV2,
+                                                                                        FXTAG_CREDITCARDMSGSRQV1,
+                                                                                        FXTAG_CREDITCARDMSGSRQV2,
+                                                                                        FXTAG_INVSTMTMSGSRQV1,
+                                                                                        FXTAG_SECLISTMSGSRQV1,
+                                                                                        FXTAG_INVSTMTMSGSRQV2,
+                                                                                        FXTAG_SECLISTMSGSRQV2,
+                                                                                        FXTAG_INTERXFERMSGSRQV1,
+                                                                                        FXTAG_INTERXFERMSGSRQV2,
+                                                                                        FXTAG_WIREXFERMSGSRQV1,
+                                                                                        FXTAG_WIREXFERMSGSRQV2,
+                                                                                        FXTAG_BILLPAYMSGSRQV1,
+                                                                                        FXTAG_BILLPAYMSGSRQV2,
+                                                                                        FXTAG_EMAILMSGSRQV1,
+                                                                                        FXTAG_EMAILMSGSRQV2,
+                                                                                        FXTAG_VELM_BRANDMSGSRQV1,
+                                                                                        FXTAG_VELM_BRANDMSGSRQV2,
+                                                                                        FXTAG_VELM_CLOGMSGSRQV1,
+                                                                                        FXTAG_VELM_CLOGMSGSRQV2,
+                                                                                        FXTAG_VELM_SURVEYMSGSRQV1,
+                                                                                        FXTAG_VELM_SURVEYMSGSRQV2,
+                                                                                        FXTAG_VELM_USLFIMSGSRQV1,
+                                                                                        FXTAG_VELM_USLFIMSGSRQV2,
+                                                                                        FXTAG_VELM_USLCUMSGSRQV1,
+                                                                                        FXTAG_VELM_USLCUMSGSRQV2,
+                                                                                        FXTAG_V_PAYROLLMSGSRQV1,
+                                                                                        FXTAG_V_EFILEMSGSRQV1,
+                                                                                        FXTAG_SIGNONMSGSRQV1,
+                                                                                        FXTAG_SIGNONMSGSRQV2,
+                                                                                        FXTAG_PROFMSGSRQV1,
+                                                                                        FXTAG_PROFMSGSRQV2);
     return kSchema<description>;
 }
 
@@ -101,15 +138,40 @@ uint16_t FxResponse::AllRequiredPresent() {
 FxParseStatus FxResponse::PushMsgObject(FxTagID tag) { return PushSet(*this, m_sets, tag); }
 
 const FxSchema& FxResponse::Schema() const {
-    static constexpr auto description = SetRows<&FxResponse::m_sets>(kResponse).ValidTags(
-        FXTAG_SIGNUPMSGSRSV1, FXTAG_SIGNUPMSGSRSV2, FXTAG_BANKMSGSRSV1, FXTAG_BANKMSGSRSV2, FXTAG_CREDITCARDMSGSRSV1,
-        FXTAG_CREDITCARDMSGSRSV2, FXTAG_INVSTMTMSGSRSV1, FXTAG_SECLISTMSGSRSV1, FXTAG_INVSTMTMSGSRSV2,
-        FXTAG_SECLISTMSGSRSV2, FXTAG_INTERXFERMSGSRSV1, FXTAG_INTERXFERMSGSRSV2, FXTAG_WIREXFERMSGSRSV1,
-        FXTAG_WIREXFERMSGSRSV2, FXTAG_BILLPAYMSGSRSV1, FXTAG_BILLPAYMSGSRSV2, FXTAG_EMAILMSGSRSV1, FXTAG_EMAILMSGSRSV2,
-        FXTAG_VELM_BRANDMSGSRSV1, FXTAG_VELM_BRANDMSGSRSV2, FXTAG_VELM_CLOGMSGSRSV1, FXTAG_VELM_CLOGMSGSRSV2,
-        FXTAG_VELM_SURVEYMSGSRSV1, FXTAG_VELM_SURVEYMSGSRSV2, FXTAG_VELM_USLFIMSGSRSV1, FXTAG_VELM_USLFIMSGSRSV2,
-        FXTAG_VELM_USLCUMSGSRSV1, FXTAG_VELM_USLCUMSGSRSV2, FXTAG_V_PAYROLLMSGSRSV1, FXTAG_V_EFILEMSGSRSV1,
-        FXTAG_SIGNONMSGSRSV1, FXTAG_SIGNONMSGSRSV2, FXTAG_PROFMSGSRSV1, FXTAG_PROFMSGSRSV2);
+    static constexpr auto description = SetRows<&FxResponse::m_sets>(kResponse).ValidTags(FXTAG_SIGNUPMSGSRSV1,
+                                                                                          FXTAG_SIGNUPMSGSRSV2,
+                                                                                          FXTAG_BANKMSGSRSV1,
+                                                                                          FXTAG_BANKMSGSRSV2,
+                                                                                          FXTAG_CREDITCARDMSGSRSV1,
+                                                                                          FXTAG_CREDITCARDMSGSRSV2,
+                                                                                          FXTAG_INVSTMTMSGSRSV1,
+                                                                                          FXTAG_SECLISTMSGSRSV1,
+                                                                                          FXTAG_INVSTMTMSGSRSV2,
+                                                                                          FXTAG_SECLISTMSGSRSV2,
+                                                                                          FXTAG_INTERXFERMSGSRSV1,
+                                                                                          FXTAG_INTERXFERMSGSRSV2,
+                                                                                          FXTAG_WIREXFERMSGSRSV1,
+                                                                                          FXTAG_WIREXFERMSGSRSV2,
+                                                                                          FXTAG_BILLPAYMSGSRSV1,
+                                                                                          FXTAG_BILLPAYMSGSRSV2,
+                                                                                          FXTAG_EMAILMSGSRSV1,
+                                                                                          FXTAG_EMAILMSGSRSV2,
+                                                                                          FXTAG_VELM_BRANDMSGSRSV1,
+                                                                                          FXTAG_VELM_BRANDMSGSRSV2,
+                                                                                          FXTAG_VELM_CLOGMSGSRSV1,
+                                                                                          FXTAG_VELM_CLOGMSGSRSV2,
+                                                                                          FXTAG_VELM_SURVEYMSGSRSV1,
+                                                                                          FXTAG_VELM_SURVEYMSGSRSV2,
+                                                                                          FXTAG_VELM_USLFIMSGSRSV1,
+                                                                                          FXTAG_VELM_USLFIMSGSRSV2,
+                                                                                          FXTAG_VELM_USLCUMSGSRSV1,
+                                                                                          FXTAG_VELM_USLCUMSGSRSV2,
+                                                                                          FXTAG_V_PAYROLLMSGSRSV1,
+                                                                                          FXTAG_V_EFILEMSGSRSV1,
+                                                                                          FXTAG_SIGNONMSGSRSV1,
+                                                                                          FXTAG_SIGNONMSGSRSV2,
+                                                                                          FXTAG_PROFMSGSRSV1,
+                                                                                          FXTAG_PROFMSGSRSV2);
     return kSchema<description>;
 }
 

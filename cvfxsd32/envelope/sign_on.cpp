@@ -35,9 +35,19 @@ uint16_t FxSignOnRq::AllRequiredPresent() {
 }
 
 const FxSchema& FxSignOnRq::Schema() const {
-    static constexpr auto description = Rows().ValidTags(
-        FXTAG_FI, FXTAG_DTCLIENT, FXTAG_LANGUAGE, FXTAG_APPID, FXTAG_APPVER, FXTAG_CLIENTUID, FXTAG_USERID,
-        FXTAG_USERPASS, FXTAG_USERKEY, FXTAG_GENUSERKEY, FXTAG_SESSCOOKIE, FXTAG_ONETIMEPASS, FXTAG_COUNTRY);
+    static constexpr auto description = Rows().ValidTags(FXTAG_FI,
+                                                         FXTAG_DTCLIENT,
+                                                         FXTAG_LANGUAGE,
+                                                         FXTAG_APPID,
+                                                         FXTAG_APPVER,
+                                                         FXTAG_CLIENTUID,
+                                                         FXTAG_USERID,
+                                                         FXTAG_USERPASS,
+                                                         FXTAG_USERKEY,
+                                                         FXTAG_GENUSERKEY,
+                                                         FXTAG_SESSCOOKIE,
+                                                         FXTAG_ONETIMEPASS,
+                                                         FXTAG_COUNTRY);
     return kSchema<description>;
 }
 
@@ -47,17 +57,33 @@ const FxSchema& FxSignOnRs::Schema() const {
     using Self = FxSignOnRs;
     static constexpr auto description =
         Describe(Child<&Self::m_status>(FXTAG_STATUS).Required(),
-                 Element<&Self::m_serverDate>(FXTAG_DTSERVER).Required(), Element<&Self::m_userKey>(FXTAG_USERKEY),
+                 Element<&Self::m_serverDate>(FXTAG_DTSERVER).Required(),
+                 Element<&Self::m_userKey>(FXTAG_USERKEY),
                  Element<&Self::m_keyExpiry>(FXTAG_TSKEYEXPIRE),
                  Element<&Self::m_language, &Self::SetLanguage>(FXTAG_LANGUAGE).Required(),
-                 Element<&Self::m_country>(FXTAG_COUNTRY).FromV2(), Element<&Self::m_profileDate>(FXTAG_DTPROFUP),
-                 Element<&Self::m_accountsDate>(FXTAG_DTACCTUP), Child<&Self::m_institution>(FXTAG_FI),
+                 Element<&Self::m_country>(FXTAG_COUNTRY).FromV2(),
+                 Element<&Self::m_profileDate>(FXTAG_DTPROFUP),
+                 Element<&Self::m_accountsDate>(FXTAG_DTACCTUP),
+                 Child<&Self::m_institution>(FXTAG_FI),
                  Element<&Self::m_sessionCookie>(FXTAG_SESSCOOKIE),
-                 Element<&Self::m_marketCookie>(FXTAG_VELM_MKTCOOKIE), Element<&Self::m_bid>(FXTAG_VELM_BID),
-                 Element<&Self::m_vendorUserId>(FXTAG_VELM_USERID), Element<&Self::m_presenceId>(FXTAG_VELM_PRESENCEID))
-            .ValidTags(FXTAG_STATUS, FXTAG_FI, FXTAG_DTSERVER, FXTAG_LANGUAGE, FXTAG_DTPROFUP, FXTAG_DTACCTUP,
-                       FXTAG_USERKEY, FXTAG_TSKEYEXPIRE, FXTAG_SESSCOOKIE, FXTAG_VELM_MKTCOOKIE, FXTAG_VELM_BID,
-                       FXTAG_VELM_USERID, FXTAG_VELM_PRESENCEID, FXTAG_COUNTRY)
+                 Element<&Self::m_marketCookie>(FXTAG_VELM_MKTCOOKIE),
+                 Element<&Self::m_bid>(FXTAG_VELM_BID),
+                 Element<&Self::m_vendorUserId>(FXTAG_VELM_USERID),
+                 Element<&Self::m_presenceId>(FXTAG_VELM_PRESENCEID))
+            .ValidTags(FXTAG_STATUS,
+                       FXTAG_FI,
+                       FXTAG_DTSERVER,
+                       FXTAG_LANGUAGE,
+                       FXTAG_DTPROFUP,
+                       FXTAG_DTACCTUP,
+                       FXTAG_USERKEY,
+                       FXTAG_TSKEYEXPIRE,
+                       FXTAG_SESSCOOKIE,
+                       FXTAG_VELM_MKTCOOKIE,
+                       FXTAG_VELM_BID,
+                       FXTAG_VELM_USERID,
+                       FXTAG_VELM_PRESENCEID,
+                       FXTAG_COUNTRY)
             .With(kRefusalChangesNothing);
     return kSchema<description>;
 }
@@ -75,8 +101,8 @@ FxChallengeRs::FxChallengeRs() { SetType(FXTAG_CHALLENGERS); }
 
 const FxSchema& FxChallengeRs::Schema() const {
     using Self = FxChallengeRs;
-    static constexpr auto description =
-        Describe(Element<&Self::m_userId>(FXTAG_USERID).Required(), Element<&Self::m_nonce>(FXTAG_NONCE).Required(),
-                 Element<&Self::m_certificateId>(FXTAG_FICERTID).Required());
+    static constexpr auto description = Describe(Element<&Self::m_userId>(FXTAG_USERID).Required(),
+                                                 Element<&Self::m_nonce>(FXTAG_NONCE).Required(),
+                                                 Element<&Self::m_certificateId>(FXTAG_FICERTID).Required());
     return kSchema<description>;
 }

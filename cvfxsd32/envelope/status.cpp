@@ -17,10 +17,11 @@ FxBuildStatus FxStatus::WriteSeverity(FxBuilder& builder) const {
 
 const FxSchema& FxStatus::Schema() const {
     using Self = FxStatus;
-    static constexpr auto description = Describe(
-        Element<&Self::m_code, &Self::SetCode>(FXTAG_CODE).Required(),
-        Element<&Self::m_severity>(FXTAG_SEVERITY).Required().WrittenBy<&Self::WriteSeverity>().With(kNoBlame),
-        Element<&Self::m_message>(FXTAG_MESSAGE).OnlyV1(), Element<&Self::m_message2>(FXTAG_MESSAGE2).FromV2());
+    static constexpr auto description =
+        Describe(Element<&Self::m_code, &Self::SetCode>(FXTAG_CODE).Required(),
+                 Element<&Self::m_severity>(FXTAG_SEVERITY).Required().WrittenBy<&Self::WriteSeverity>().With(kNoBlame),
+                 Element<&Self::m_message>(FXTAG_MESSAGE).OnlyV1(),
+                 Element<&Self::m_message2>(FXTAG_MESSAGE2).FromV2());
     return kSchema<description>;
 }
 

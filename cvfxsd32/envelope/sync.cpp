@@ -14,8 +14,12 @@ struct SyncKind {
     bool needsAccount = false;
 };
 
-constexpr KindTable kRequestElements = {OnlyV1(FXTAG_TOKEN), FromV2(FXTAG_TOKEN2),  FXTAG_TOKENONLY,
-                                        FXTAG_REFRESH,       FXTAG_REJECTIFMISSING, FXTAG_VELM_REFRESH};
+constexpr KindTable kRequestElements = {OnlyV1(FXTAG_TOKEN),
+                                        FromV2(FXTAG_TOKEN2),
+                                        FXTAG_TOKENONLY,
+                                        FXTAG_REFRESH,
+                                        FXTAG_REJECTIFMISSING,
+                                        FXTAG_VELM_REFRESH};
 constexpr SyncKind kRequestKinds[] = {
     {FXTAG_ACCTSYNCRQ, {kRequestElements, {FXTAG_ACCTTRNRQ}}},
     {FXTAG_BANKMAILSYNCRQ,
@@ -49,8 +53,12 @@ constexpr SyncKind kRequestKinds[] = {
     {FXTAG_V_PAYROLLUPDATERQ, {FXTAG_TOKEN, FXTAG_REJECTIFMISSING, FXTAG_V_PAYROLLTRNRQ}},
 };
 
-constexpr KindTable kResponseElements = {OnlyV1(FXTAG_TOKEN), FromV2(FXTAG_TOKEN2), FXTAG_LOSTSYNC,
-                                         FXTAG_TRNUID,        FXTAG_VELM_REFRESH,   FromV2(FXTAG_SYNCERROR),
+constexpr KindTable kResponseElements = {OnlyV1(FXTAG_TOKEN),
+                                         FromV2(FXTAG_TOKEN2),
+                                         FXTAG_LOSTSYNC,
+                                         FXTAG_TRNUID,
+                                         FXTAG_VELM_REFRESH,
+                                         FromV2(FXTAG_SYNCERROR),
                                          FXTAG_VELM_SYNCERROR};
 constexpr SyncKind kResponseKinds[] = {
     {FXTAG_ACCTSYNCRS, {kResponseElements, {FXTAG_ACCTTRNRS}}},
@@ -81,8 +89,16 @@ constexpr SyncKind kResponseKinds[] = {
     {FXTAG_WIRESYNCRS, {kResponseElements, {FXTAG_BANKACCTFROM, FXTAG_WIRETRNRS}}, kNeedsAccount},
     {FXTAG_V_EFILESYNCRS, {kResponseElements, {FXTAG_V_EFILETRNRS}}},
     {FXTAG_V_PAYROLLUPDATERS,
-     {FXTAG_TOKEN, FXTAG_V_TAXSERVSTATUS, FXTAG_V_DDSTATUS, FXTAG_V_GLSERVSTATUS, FXTAG_V_PAYCHKNEXTID,
-      FXTAG_V_PAYROLLTXNEXTID, FXTAG_V_EMPNEXTID, FXTAG_V_PITEMNEXTID, FXTAG_V_PAYROLLTRNRS, FXTAG_V_PAYROLLUPDATEDATA,
+     {FXTAG_TOKEN,
+      FXTAG_V_TAXSERVSTATUS,
+      FXTAG_V_DDSTATUS,
+      FXTAG_V_GLSERVSTATUS,
+      FXTAG_V_PAYCHKNEXTID,
+      FXTAG_V_PAYROLLTXNEXTID,
+      FXTAG_V_EMPNEXTID,
+      FXTAG_V_PITEMNEXTID,
+      FXTAG_V_PAYROLLTRNRS,
+      FXTAG_V_PAYROLLUPDATEDATA,
       FXTAG_V_RESETSTATUS}},
 };
 
@@ -156,8 +172,10 @@ uint16_t FxSyncRq::AllRequiredPresent() {
 }
 
 FxParseStatus FxSyncRq::PushTranObject(FxTagID tag) {
-    return PushEntry<FxTransRq>(*this, WrapperClassFor<FxTransRq>(tag), tag, m_wrappers,
-                                [this](uint16_t index, FxTransRq* wrapper) { return SetTrans(index, wrapper); });
+    return PushEntry<FxTransRq>(
+        *this, WrapperClassFor<FxTransRq>(tag), tag, m_wrappers, [this](uint16_t index, FxTransRq* wrapper) {
+            return SetTrans(index, wrapper);
+        });
 }
 
 const FxSchema& FxSyncRq::Schema() const {
@@ -180,8 +198,10 @@ uint16_t FxSyncRs::AllRequiredPresent() {
 }
 
 FxParseStatus FxSyncRs::PushTranObject(FxTagID tag) {
-    return PushEntry<FxTransRs>(*this, WrapperClassFor<FxTransRs>(tag), tag, m_wrappers,
-                                [this](uint16_t index, FxTransRs* wrapper) { return SetTrans(index, wrapper); });
+    return PushEntry<FxTransRs>(
+        *this, WrapperClassFor<FxTransRs>(tag), tag, m_wrappers, [this](uint16_t index, FxTransRs* wrapper) {
+            return SetTrans(index, wrapper);
+        });
 }
 
 const FxSchema& FxSyncRs::Schema() const {

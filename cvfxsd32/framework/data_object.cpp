@@ -195,7 +195,8 @@ int FxDataObj::CountPresent(std::initializer_list<FxTagID> tags) const {
 
 FxTagID FxDataObj::FirstAbsentOf(std::initializer_list<FxTagID> tags, FxTagID after) const {
     const FxTagID* previous = std::ranges::find(tags, after);
-    const FxTagID* absent = std::find_if(previous == tags.end() ? tags.begin() : previous + 1, tags.end(),
+    const FxTagID* absent = std::find_if(previous == tags.end() ? tags.begin() : previous + 1,
+                                         tags.end(),
                                          [&](FxTagID tag) { return IsValidTag(tag) && !ValidateTag(tag); });
     return absent == tags.end() ? FXTAG_NONE : *absent;
 }

@@ -7,8 +7,13 @@
 #include "platform/operations_log.h"
 
 FxBuildStatus FxDynamicArray::Build(FxBuilder*, FxTagID) const {
-    const Util::Ops::MessageFunctor report(Util::GetOps(), Util::Ops::kErrorLevel, Util::Ops::kMisuseEvent, "fxdynarr",
-                                           __LINE__, "FxDynamicArray::Build", __PRETTY_FUNCTION__);
+    const Util::Ops::MessageFunctor report(Util::GetOps(),
+                                           Util::Ops::kErrorLevel,
+                                           Util::Ops::kMisuseEvent,
+                                           "fxdynarr",
+                                           __LINE__,
+                                           "FxDynamicArray::Build",
+                                           __PRETTY_FUNCTION__);
     report("Illegal use of FxDynamicArray::Build");
     return FXBUILD_BADARRAY;
 }

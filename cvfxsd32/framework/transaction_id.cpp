@@ -64,8 +64,14 @@ uint16_t FxUtility::GenerateTransactionID(char* out) {
 
     const auto low = static_cast<uint32_t>(tick);
     const auto high = static_cast<uint32_t>(tick >> 32);
-    std::snprintf(out, kTransactionIDLength + 1, "%08X-%04X-%04X-%04X-%08X%04X", low, high & 0xFFFF,
-                  (high >> 16 & 0x0FFF) | kVersionBits, g_generator.clockSequence | kVariantBits, g_generator.node25,
+    std::snprintf(out,
+                  kTransactionIDLength + 1,
+                  "%08X-%04X-%04X-%04X-%08X%04X",
+                  low,
+                  high & 0xFFFF,
+                  (high >> 16 & 0x0FFF) | kVersionBits,
+                  g_generator.clockSequence | kVariantBits,
+                  g_generator.node25,
                   unsigned{g_generator.node01});
     return 1;
 }

@@ -11,7 +11,8 @@ const FxSchema& FxInvAcctInfo::Schema() const {
     static constexpr auto description = Describe(
         Child<&Self::m_account>(FXTAG_INVACCTFROM).Required(),
         Element<&Self::m_productType>(FXTAG_USPRODUCTTYPE).Required().WrittenBy<&FxBuilder::AddUSProductType>(),
-        Element<&Self::m_hasChecking>(FXTAG_CHECKING).Required(), Rows(),
+        Element<&Self::m_hasChecking>(FXTAG_CHECKING).Required(),
+        Rows(),
         Element<&Self::m_accountType>(FXTAG_INVACCTTYPE).WrittenBy<&FxBuilder::AddInvAcctType>(),
         Element<&Self::m_optionLevel>(FXTAG_OPTIONLEVEL));
     return kSchema<description>;

@@ -18,7 +18,8 @@ const FxSchema& FxInvBal::Schema() const {
     static constexpr auto description =
         Describe(Element<&Self::m_cash>(FXTAG_AVAILCASH).Required(),
                  Element<&Self::m_margin>(FXTAG_MARGINBALANCE).Required(),
-                 Element<&Self::m_short>(FXTAG_SHORTBALANCE).Required(), Element<&Self::m_buyPower>(FXTAG_BUYPOWER),
+                 Element<&Self::m_short>(FXTAG_SHORTBALANCE).Required(),
+                 Element<&Self::m_buyPower>(FXTAG_BUYPOWER),
                  Child<&Self::m_others>(FXTAG_BALLIST))
             .ValidTags(FXTAG_BALLIST, FXTAG_AVAILCASH, FXTAG_MARGINBALANCE, FXTAG_SHORTBALANCE, FXTAG_BUYPOWER);
     return kSchema<description>;

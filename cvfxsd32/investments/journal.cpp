@@ -8,9 +8,10 @@ FxJrnlFund::FxJrnlFund() { SetType(FXTAG_JRNLFUND); }
 
 const FxSchema& FxJrnlFund::Schema() const {
     using Self = FxJrnlFund;
-    static constexpr auto description =
-        Describe(Child<&Self::m_body>(FXTAG_INVTRAN).Required(), Element<&Self::m_to>(FXTAG_SUBACCTTO).Required(),
-                 Element<&Self::m_from>(FXTAG_SUBACCTFROM).Required(), Element<&Self::m_total>(FXTAG_TOTAL).Required());
+    static constexpr auto description = Describe(Child<&Self::m_body>(FXTAG_INVTRAN).Required(),
+                                                 Element<&Self::m_to>(FXTAG_SUBACCTTO).Required(),
+                                                 Element<&Self::m_from>(FXTAG_SUBACCTFROM).Required(),
+                                                 Element<&Self::m_total>(FXTAG_TOTAL).Required());
     return kSchema<description>;
 }
 
@@ -18,9 +19,10 @@ FxJrnlSec::FxJrnlSec() { SetType(FXTAG_JRNLSEC); }
 
 const FxSchema& FxJrnlSec::Schema() const {
     using Self = FxJrnlSec;
-    static constexpr auto description =
-        Describe(Child<&Self::m_body>(FXTAG_INVTRAN).Required(), Child<&Self::m_secId>(FXTAG_SECID).Required(),
-                 Element<&Self::m_to>(FXTAG_SUBACCTTO).Required(), Element<&Self::m_from>(FXTAG_SUBACCTFROM).Required(),
-                 Element<&Self::m_units>(FXTAG_UNITS).Required());
+    static constexpr auto description = Describe(Child<&Self::m_body>(FXTAG_INVTRAN).Required(),
+                                                 Child<&Self::m_secId>(FXTAG_SECID).Required(),
+                                                 Element<&Self::m_to>(FXTAG_SUBACCTTO).Required(),
+                                                 Element<&Self::m_from>(FXTAG_SUBACCTFROM).Required(),
+                                                 Element<&Self::m_units>(FXTAG_UNITS).Required());
     return kSchema<description>;
 }

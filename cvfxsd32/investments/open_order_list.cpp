@@ -8,9 +8,9 @@ FxOOBuyDebt::FxOOBuyDebt() { SetType(FXTAG_OOBUYDEBT); }
 
 const FxSchema& FxOOBuyDebt::Schema() const {
     using Self = FxOOBuyDebt;
-    static constexpr auto description =
-        Describe(Child<&Self::m_body>(FXTAG_OO).Required(), Element<&Self::m_atAuction>(FXTAG_AUCTION).Required(),
-                 Element<&Self::m_auctionDate>(FXTAG_DTAUCTION));
+    static constexpr auto description = Describe(Child<&Self::m_body>(FXTAG_OO).Required(),
+                                                 Element<&Self::m_atAuction>(FXTAG_AUCTION).Required(),
+                                                 Element<&Self::m_auctionDate>(FXTAG_DTAUCTION));
     return kSchema<description>;
 }
 
@@ -18,9 +18,9 @@ FxOOBuyMF::FxOOBuyMF() { SetType(FXTAG_OOBUYMF); }
 
 const FxSchema& FxOOBuyMF::Schema() const {
     using Self = FxOOBuyMF;
-    static constexpr auto description =
-        Describe(Child<&Self::m_body>(FXTAG_OO).Required(), Element<&Self::m_buyType>(FXTAG_BUYTYPE).Required(),
-                 Element<&Self::m_unitType>(FXTAG_UNITTYPE).Required());
+    static constexpr auto description = Describe(Child<&Self::m_body>(FXTAG_OO).Required(),
+                                                 Element<&Self::m_buyType>(FXTAG_BUYTYPE).Required(),
+                                                 Element<&Self::m_unitType>(FXTAG_UNITTYPE).Required());
     return kSchema<description>;
 }
 
@@ -50,9 +50,10 @@ FxOOSellMF::FxOOSellMF() : FxOpenOrderInUnits(FXUNITTYPE_SHARES) { SetType(FXTAG
 
 const FxSchema& FxOOSellMF::Schema() const {
     using Self = FxOOSellMF;
-    static constexpr auto description = Describe(
-        Child<&Self::m_body>(FXTAG_OO).Required(), Element<&Self::m_sellType>(FXTAG_SELLTYPE).Required(),
-        Element<&Self::m_unitType>(FXTAG_UNITTYPE).Required(), Element<&Self::m_sellsAll>(FXTAG_SELLALL).Required());
+    static constexpr auto description = Describe(Child<&Self::m_body>(FXTAG_OO).Required(),
+                                                 Element<&Self::m_sellType>(FXTAG_SELLTYPE).Required(),
+                                                 Element<&Self::m_unitType>(FXTAG_UNITTYPE).Required(),
+                                                 Element<&Self::m_sellsAll>(FXTAG_SELLALL).Required());
     return kSchema<description>;
 }
 
@@ -80,10 +81,10 @@ FxOOSwitchMF::FxOOSwitchMF() : FxOpenOrderInUnits(FXUNITTYPE_SHARES) { SetType(F
 
 const FxSchema& FxOOSwitchMF::Schema() const {
     using Self = FxOOSwitchMF;
-    static constexpr auto description =
-        Describe(Child<&Self::m_body>(FXTAG_OO).Required(), Child<&Self::m_newFund>(FXTAG_SECID).Required(),
-                 Element<&Self::m_unitType>(FXTAG_UNITTYPE).Required(),
-                 Element<&Self::m_switchesAll>(FXTAG_SWITCHALL).Required());
+    static constexpr auto description = Describe(Child<&Self::m_body>(FXTAG_OO).Required(),
+                                                 Child<&Self::m_newFund>(FXTAG_SECID).Required(),
+                                                 Element<&Self::m_unitType>(FXTAG_UNITTYPE).Required(),
+                                                 Element<&Self::m_switchesAll>(FXTAG_SWITCHALL).Required());
     return kSchema<description>;
 }
 
@@ -91,12 +92,16 @@ FxInvOOList::FxInvOOList() { SetType(FXTAG_INVOOLIST); }
 
 const FxSchema& FxInvOOList::Schema() const {
     using Self = FxInvOOList;
-    static constexpr auto description =
-        Describe(Children<&Self::m_buyDebt>(FXTAG_OOBUYDEBT), Children<&Self::m_buyMF>(FXTAG_OOBUYMF),
-                 Children<&Self::m_buyOpt>(FXTAG_OOBUYOPT), Children<&Self::m_buyOther>(FXTAG_OOBUYOTHER),
-                 Children<&Self::m_buyStock>(FXTAG_OOBUYSTOCK), Children<&Self::m_sellDebt>(FXTAG_OOSELLDEBT),
-                 Children<&Self::m_sellMF>(FXTAG_OOSELLMF), Children<&Self::m_sellOpt>(FXTAG_OOSELLOPT),
-                 Children<&Self::m_sellOther>(FXTAG_OOSELLOTHER), Children<&Self::m_sellStock>(FXTAG_OOSELLSTOCK),
-                 Children<&Self::m_switchMF>(FXTAG_OOSWITCHMF));
+    static constexpr auto description = Describe(Children<&Self::m_buyDebt>(FXTAG_OOBUYDEBT),
+                                                 Children<&Self::m_buyMF>(FXTAG_OOBUYMF),
+                                                 Children<&Self::m_buyOpt>(FXTAG_OOBUYOPT),
+                                                 Children<&Self::m_buyOther>(FXTAG_OOBUYOTHER),
+                                                 Children<&Self::m_buyStock>(FXTAG_OOBUYSTOCK),
+                                                 Children<&Self::m_sellDebt>(FXTAG_OOSELLDEBT),
+                                                 Children<&Self::m_sellMF>(FXTAG_OOSELLMF),
+                                                 Children<&Self::m_sellOpt>(FXTAG_OOSELLOPT),
+                                                 Children<&Self::m_sellOther>(FXTAG_OOSELLOTHER),
+                                                 Children<&Self::m_sellStock>(FXTAG_OOSELLSTOCK),
+                                                 Children<&Self::m_switchMF>(FXTAG_OOSWITCHMF));
     return kSchema<description>;
 }

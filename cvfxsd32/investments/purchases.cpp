@@ -17,9 +17,9 @@ FxBuyMF::FxBuyMF() : FxTypedBuyTransaction(FXBUYTYPE_NOTSET) { SetType(FXTAG_BUY
 
 const FxSchema& FxBuyMF::Schema() const {
     using Self = FxBuyMF;
-    static constexpr auto description =
-        Describe(Child<&Self::m_body>(FXTAG_INVBUY).Required(), Element<&Self::m_buyType>(FXTAG_BUYTYPE).Required(),
-                 Element<&Self::m_relatedId>(FXTAG_RELFITID));
+    static constexpr auto description = Describe(Child<&Self::m_body>(FXTAG_INVBUY).Required(),
+                                                 Element<&Self::m_buyType>(FXTAG_BUYTYPE).Required(),
+                                                 Element<&Self::m_relatedId>(FXTAG_RELFITID));
     return kSchema<description>;
 }
 
@@ -28,7 +28,8 @@ FxBuyOpt::FxBuyOpt() { SetType(FXTAG_BUYOPT); }
 const FxSchema& FxBuyOpt::Schema() const {
     using Self = FxBuyOpt;
     static constexpr auto description = Describe(
-        Child<&Self::m_body>(FXTAG_INVBUY).Required(), Element<&Self::m_buyType>(FXTAG_OPTBUYTYPE).Required(),
+        Child<&Self::m_body>(FXTAG_INVBUY).Required(),
+        Element<&Self::m_buyType>(FXTAG_OPTBUYTYPE).Required(),
         Element<&Self::m_privateType>(FXTAG_FIDELITY_OPTBUYTYPE).WrittenBy<&FxBuilder::AddFidelityOptBuyType>(),
         Element<&Self::m_sharesPerContract>(FXTAG_SHPERCTRCT).Required());
     return kSchema<description>;

@@ -21,13 +21,25 @@ FxCurrency* FxSecInfo::GetCurrency(uint16_t create) {
 
 const FxSchema& FxSecInfo::Schema() const {
     using Self = FxSecInfo;
-    static constexpr auto description =
-        Describe(Child<&Self::m_secId>(FXTAG_SECID).Required(), Element<&Self::m_name>(FXTAG_SECNAME).Required(),
-                 Element<&Self::m_ticker>(FXTAG_TICKER), Element<&Self::m_institutionId>(FXTAG_FIID),
-                 Element<&Self::m_rating>(FXTAG_RATING), Element<&Self::m_unitPrice>(FXTAG_UNITPRICE),
-                 Element<&Self::m_asOf>(FXTAG_DTASOF), Child<&Self::m_currency>(FXTAG_CURRENCY),
-                 Element<&Self::m_memo>(FXTAG_MEMO).OnlyV1(), Element<&Self::m_memo2>(FXTAG_MEMO2).FromV2())
-            .ValidTags(FXTAG_SECID, FXTAG_CURRENCY, FXTAG_SECNAME, FXTAG_TICKER, FXTAG_FIID, FXTAG_RATING,
-                       FXTAG_UNITPRICE, FXTAG_DTASOF, FXTAG_MEMO, FXTAG_MEMO2);
+    static constexpr auto description = Describe(Child<&Self::m_secId>(FXTAG_SECID).Required(),
+                                                 Element<&Self::m_name>(FXTAG_SECNAME).Required(),
+                                                 Element<&Self::m_ticker>(FXTAG_TICKER),
+                                                 Element<&Self::m_institutionId>(FXTAG_FIID),
+                                                 Element<&Self::m_rating>(FXTAG_RATING),
+                                                 Element<&Self::m_unitPrice>(FXTAG_UNITPRICE),
+                                                 Element<&Self::m_asOf>(FXTAG_DTASOF),
+                                                 Child<&Self::m_currency>(FXTAG_CURRENCY),
+                                                 Element<&Self::m_memo>(FXTAG_MEMO).OnlyV1(),
+                                                 Element<&Self::m_memo2>(FXTAG_MEMO2).FromV2())
+                                            .ValidTags(FXTAG_SECID,
+                                                       FXTAG_CURRENCY,
+                                                       FXTAG_SECNAME,
+                                                       FXTAG_TICKER,
+                                                       FXTAG_FIID,
+                                                       FXTAG_RATING,
+                                                       FXTAG_UNITPRICE,
+                                                       FXTAG_DTASOF,
+                                                       FXTAG_MEMO,
+                                                       FXTAG_MEMO2);
     return kSchema<description>;
 }

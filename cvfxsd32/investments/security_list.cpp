@@ -14,9 +14,9 @@ FxTagID FxSecRq::GetFirstMissingRequiredTag(FxTagID after) const {
 
 const FxSchema& FxSecRq::Schema() const {
     using Self = FxSecRq;
-    static constexpr auto description =
-        Describe(Child<&Self::m_secId>(FXTAG_SECID), Element<&Self::m_ticker>(FXTAG_TICKER),
-                 Element<&Self::m_institutionId>(FXTAG_FIID));
+    static constexpr auto description = Describe(Child<&Self::m_secId>(FXTAG_SECID),
+                                                 Element<&Self::m_ticker>(FXTAG_TICKER),
+                                                 Element<&Self::m_institutionId>(FXTAG_FIID));
     return kSchema<description>;
 }
 
@@ -53,10 +53,11 @@ uint16_t FxSecList::FillSecInfoList(FxDynamicArrayDataObj& output) const {
 
 const FxSchema& FxSecList::Schema() const {
     using Self = FxSecList;
-    static constexpr auto description =
-        Describe(Children<&Self::m_debts>(FXTAG_DEBTINFO), Children<&Self::m_funds>(FXTAG_MFINFO),
-                 Children<&Self::m_options>(FXTAG_OPTINFO), Children<&Self::m_others>(FXTAG_OTHERINFO),
-                 Children<&Self::m_stocks>(FXTAG_STOCKINFO));
+    static constexpr auto description = Describe(Children<&Self::m_debts>(FXTAG_DEBTINFO),
+                                                 Children<&Self::m_funds>(FXTAG_MFINFO),
+                                                 Children<&Self::m_options>(FXTAG_OPTINFO),
+                                                 Children<&Self::m_others>(FXTAG_OTHERINFO),
+                                                 Children<&Self::m_stocks>(FXTAG_STOCKINFO));
     return kSchema<description>;
 }
 

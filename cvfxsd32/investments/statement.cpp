@@ -31,12 +31,21 @@ FxInvStmtRs::FxInvStmtRs() { SetType(FXTAG_INVSTMTRS); }
 
 const FxSchema& FxInvStmtRs::Schema() const {
     using Self = FxInvStmtRs;
-    static constexpr auto description =
-        Describe(Element<&Self::m_asOf>(FXTAG_DTASOF).Required(), Element<&Self::m_currency>(FXTAG_CURDEF).Required(),
-                 Child<&Self::m_account>(FXTAG_INVACCTFROM).Required(), Child<&Self::m_transactions>(FXTAG_INVTRANLIST),
-                 Child<&Self::m_positions>(FXTAG_INVPOSLIST), Child<&Self::m_balances>(FXTAG_INVBAL),
-                 Child<&Self::m_orders>(FXTAG_INVOOLIST), Element<&Self::m_marketing>(FXTAG_MKTGINFO))
-            .ValidTags(FXTAG_CURDEF, FXTAG_INVACCTFROM, FXTAG_INVTRANLIST, FXTAG_INVPOSLIST, FXTAG_INVBAL,
-                       FXTAG_INVOOLIST, FXTAG_DTASOF, FXTAG_MKTGINFO);
+    static constexpr auto description = Describe(Element<&Self::m_asOf>(FXTAG_DTASOF).Required(),
+                                                 Element<&Self::m_currency>(FXTAG_CURDEF).Required(),
+                                                 Child<&Self::m_account>(FXTAG_INVACCTFROM).Required(),
+                                                 Child<&Self::m_transactions>(FXTAG_INVTRANLIST),
+                                                 Child<&Self::m_positions>(FXTAG_INVPOSLIST),
+                                                 Child<&Self::m_balances>(FXTAG_INVBAL),
+                                                 Child<&Self::m_orders>(FXTAG_INVOOLIST),
+                                                 Element<&Self::m_marketing>(FXTAG_MKTGINFO))
+                                            .ValidTags(FXTAG_CURDEF,
+                                                       FXTAG_INVACCTFROM,
+                                                       FXTAG_INVTRANLIST,
+                                                       FXTAG_INVPOSLIST,
+                                                       FXTAG_INVBAL,
+                                                       FXTAG_INVOOLIST,
+                                                       FXTAG_DTASOF,
+                                                       FXTAG_MKTGINFO);
     return kSchema<description>;
 }

@@ -8,11 +8,11 @@ FxVelmBIDInfo::FxVelmBIDInfo() { SetType(FXTAG_VELM_BIDINFO); }
 
 const FxSchema& FxVelmBIDInfo::Schema() const {
     using Self = FxVelmBIDInfo;
-    static constexpr auto description =
-        Describe(Element<&Self::m_bid>(FXTAG_VELM_PRESENCEID).Required(), Element<&Self::m_dataId>(FXTAG_VELM_DATAID),
-                 Element<&Self::m_masterId>(FXTAG_VELM_MASTERID),
-                 Element<&Self::m_dtUpdate>(FXTAG_VELM_DTUPDATE).Required())
-            .With(kRefusalChangesNothing);
+    static constexpr auto description = Describe(Element<&Self::m_bid>(FXTAG_VELM_PRESENCEID).Required(),
+                                                 Element<&Self::m_dataId>(FXTAG_VELM_DATAID),
+                                                 Element<&Self::m_masterId>(FXTAG_VELM_MASTERID),
+                                                 Element<&Self::m_dtUpdate>(FXTAG_VELM_DTUPDATE).Required())
+                                            .With(kRefusalChangesNothing);
     return kSchema<description>;
 }
 

@@ -103,11 +103,17 @@ const FxSchema& FxVelmSPChange::Schema() const {
         Describe(Element<&Self::m_profileUrl>(FXTAG_VELM_SPPROFILEURL).OnlyV1().Required(),
                  Element<&Self::m_profileUrl2>(FXTAG_VELM_SPPROFILEURL2).FromV2().Required(),
                  Element<&Self::m_cleanMsg, &Self::ReadCleanMsg>(FXTAG_VELM_SPCLEANMSG),
-                 Element<&Self::m_dirtyMsg>(FXTAG_VELM_SPDIRTYMSG), Element<&Self::m_dtDirtyMsg>(FXTAG_VELM_DTDIRTYMSG),
+                 Element<&Self::m_dirtyMsg>(FXTAG_VELM_SPDIRTYMSG),
+                 Element<&Self::m_dtDirtyMsg>(FXTAG_VELM_DTDIRTYMSG),
                  Element<&Self::m_retainMerchantAddr>(FXTAG_VELM_RETAINMERCHANTADDR),
                  Element<&Self::m_haltSession>(FXTAG_VELM_SPHALTSESSION))
-            .ValidTags(FXTAG_VELM_SPPROFILEURL, FXTAG_VELM_SPPROFILEURL2, FXTAG_VELM_SPCLEANMSG, FXTAG_VELM_SPDIRTYMSG,
-                       FXTAG_VELM_RETAINMERCHANTADDR, FXTAG_VELM_DTDIRTYMSG, FXTAG_VELM_SPHALTSESSION);
+            .ValidTags(FXTAG_VELM_SPPROFILEURL,
+                       FXTAG_VELM_SPPROFILEURL2,
+                       FXTAG_VELM_SPCLEANMSG,
+                       FXTAG_VELM_SPDIRTYMSG,
+                       FXTAG_VELM_RETAINMERCHANTADDR,
+                       FXTAG_VELM_DTDIRTYMSG,
+                       FXTAG_VELM_SPHALTSESSION);
     return kSchema<description>;
 }
 

@@ -48,14 +48,22 @@ FxVelmCuUsage::FxVelmCuUsage() { SetType(FXTAG_VELM_CUUSAGE); }
 const FxSchema& FxVelmCuUsage::Schema() const {
     using Self = FxVelmCuUsage;
     static constexpr auto description =
-        Describe(Element<&Self::m_regId>(FXTAG_VELM_REGID).Required(), Child<&Self::m_customer>(FXTAG_VELM_CUSTINFO),
+        Describe(Element<&Self::m_regId>(FXTAG_VELM_REGID).Required(),
+                 Child<&Self::m_customer>(FXTAG_VELM_CUSTINFO),
                  Element<&Self::m_sessionId>(FXTAG_VELM_SESSIONID).Required(),
-                 Element<&Self::m_dtStart>(FXTAG_DTSTART).Required(), Element<&Self::m_dtEnd>(FXTAG_DTEND).Required(),
+                 Element<&Self::m_dtStart>(FXTAG_DTSTART).Required(),
+                 Element<&Self::m_dtEnd>(FXTAG_DTEND).Required(),
                  Element<&Self::m_httpStatus, &Self::SetVelmStatus>(FXTAG_VELM_HTTPSTATUS).Required(),
                  Child<&Self::m_platform>(FXTAG_VELM_PLATFORMINFO),
                  Children<&Self::m_msgSets>(FXTAG_VELM_OFXMSGSETINFO).Required().With(kWritesWholeList))
-            .ValidTags(FXTAG_VELM_OFXMSGSETINFO, FXTAG_VELM_CUSTINFO, FXTAG_VELM_PLATFORMINFO, FXTAG_VELM_REGID,
-                       FXTAG_VELM_SESSIONID, FXTAG_DTSTART, FXTAG_DTEND, FXTAG_VELM_HTTPSTATUS);
+            .ValidTags(FXTAG_VELM_OFXMSGSETINFO,
+                       FXTAG_VELM_CUSTINFO,
+                       FXTAG_VELM_PLATFORMINFO,
+                       FXTAG_VELM_REGID,
+                       FXTAG_VELM_SESSIONID,
+                       FXTAG_DTSTART,
+                       FXTAG_DTEND,
+                       FXTAG_VELM_HTTPSTATUS);
     return kSchema<description>;
 }
 
@@ -64,17 +72,29 @@ FxVelmFiUsage::FxVelmFiUsage() { SetType(FXTAG_VELM_FIUSAGE); }
 const FxSchema& FxVelmFiUsage::Schema() const {
     using Self = FxVelmFiUsage;
     static constexpr auto description =
-        Describe(Element<&Self::m_uid2>(FXTAG_VELM_UID2).Required(), Element<&Self::m_bid>(FXTAG_VELM_BID).Required(),
+        Describe(Element<&Self::m_uid2>(FXTAG_VELM_UID2).Required(),
+                 Element<&Self::m_bid>(FXTAG_VELM_BID).Required(),
                  Element<&Self::m_url>(FXTAG_URL).OnlyV1().Required(),
-                 Element<&Self::m_url2>(FXTAG_URL2).FromV2().Required(), Element<&Self::m_provider>(FXTAG_VELM_SP),
+                 Element<&Self::m_url2>(FXTAG_URL2).FromV2().Required(),
+                 Element<&Self::m_provider>(FXTAG_VELM_SP),
                  Element<&Self::m_httpStatus, &Self::SetVelmStatus>(FXTAG_VELM_HTTPSTATUS).Required(),
-                 Element<&Self::m_postalCode>(FXTAG_POSTALCODE), Element<&Self::m_dtStart>(FXTAG_DTSTART).Required(),
+                 Element<&Self::m_postalCode>(FXTAG_POSTALCODE),
+                 Element<&Self::m_dtStart>(FXTAG_DTSTART).Required(),
                  Element<&Self::m_dtEnd>(FXTAG_DTEND).Required(),
                  Element<&Self::m_sessionId>(FXTAG_VELM_SESSIONID).Required(),
                  Child<&Self::m_platform>(FXTAG_VELM_PLATFORMINFO),
                  Children<&Self::m_msgSets>(FXTAG_VELM_OFXMSGSETINFO).Required().With(kWritesWholeList))
-            .ValidTags(FXTAG_VELM_OFXMSGSETINFO, FXTAG_VELM_PLATFORMINFO, FXTAG_VELM_UID2, FXTAG_VELM_BID, FXTAG_URL,
-                       FXTAG_URL2, FXTAG_VELM_SP, FXTAG_VELM_HTTPSTATUS, FXTAG_POSTALCODE, FXTAG_DTSTART, FXTAG_DTEND,
+            .ValidTags(FXTAG_VELM_OFXMSGSETINFO,
+                       FXTAG_VELM_PLATFORMINFO,
+                       FXTAG_VELM_UID2,
+                       FXTAG_VELM_BID,
+                       FXTAG_URL,
+                       FXTAG_URL2,
+                       FXTAG_VELM_SP,
+                       FXTAG_VELM_HTTPSTATUS,
+                       FXTAG_POSTALCODE,
+                       FXTAG_DTSTART,
+                       FXTAG_DTEND,
                        FXTAG_VELM_SESSIONID)
             .ChildOrder(FXTAG_VELM_OFXMSGSETINFO, FXTAG_VELM_PLATFORMINFO);
     return kSchema<description>;

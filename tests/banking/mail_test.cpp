@@ -13,8 +13,11 @@ TEST(Mail, BodyIsJudgedWhenTheHtmlFlagIsSet) {
         uint16_t bodyResult;
         bool warns;
     } cases[] = {
-        {2000, "N", FXSET_OK, false},  {2001, "N", FXSET_OK, true},       {5000, "N", FXSET_OK, true},
-        {10000, "Y", FXSET_OK, false}, {10001, "Y", FXSET_REFUSED, true},
+        {2000, "N", FXSET_OK, false},
+        {2001, "N", FXSET_OK, true},
+        {5000, "N", FXSET_OK, true},
+        {10000, "Y", FXSET_OK, false},
+        {10001, "Y", FXSET_REFUSED, true},
     };
     for (const auto& [length, useHtml, bodyResult, warns] : cases) {
         SCOPED_TRACE(length);

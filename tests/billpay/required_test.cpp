@@ -33,13 +33,15 @@ void ExpectRule(uint16_t version, const Tags& always, const std::vector<Case>& c
 }
 
 TEST(BillPayRequired, PaymentNamesItsPayeeInOneWay) {
-    ExpectRule<FxPaymentInfo>(1, {FXTAG_BANKACCTFROM, FXTAG_TRNAMT, FXTAG_DTDUE},
+    ExpectRule<FxPaymentInfo>(1,
+                              {FXTAG_BANKACCTFROM, FXTAG_TRNAMT, FXTAG_DTDUE},
                               {{{FXTAG_PAYACCT, FXTAG_PAYEEID}, true},
                                {{FXTAG_PAYACCT, FXTAG_PAYEE}, true},
                                {{FXTAG_PAYEE}, false, FXTAG_PAYACCT},
                                {{FXTAG_PAYACCT, FXTAG_PAYEELSTID}, false, FXTAG_PAYEEID},
                                {{FXTAG_PAYACCT, FXTAG_PAYEEID, FXTAG_PAYEE}, false}});
-    ExpectRule<FxPaymentInfo2>(2, {FXTAG_BANKACCTFROM, FXTAG_TRNAMT, FXTAG_DTDUE},
+    ExpectRule<FxPaymentInfo2>(2,
+                               {FXTAG_BANKACCTFROM, FXTAG_TRNAMT, FXTAG_DTDUE},
                                {{{FXTAG_PAYEEID2}, true},
                                 {{FXTAG_PAYEE2}, true},
                                 {{FXTAG_PAYEELSTID2}, true},
@@ -50,7 +52,8 @@ TEST(BillPayRequired, PaymentNamesItsPayeeInOneWay) {
 }
 
 TEST(BillPayRequired, NewPayeeHasAnIdAloneOrAnAddress) {
-    ExpectRule<FxPayeeRq>(1, {},
+    ExpectRule<FxPayeeRq>(1,
+                          {},
                           {{{FXTAG_PAYEEID}, true},
                            {{FXTAG_PAYEE, FXTAG_BANKACCTTO}, true},
                            {{FXTAG_PAYEEID, FXTAG_PAYEE}, false},
@@ -70,11 +73,13 @@ TEST(BillPayRequired, ListedPayeesAccountNeedsThePayee) {
 }
 
 TEST(BillPayRequired, DiscountNeedsRateAndAmountButDiscount2OneOfThem) {
-    ExpectRule<FxDiscount>(1, {},
+    ExpectRule<FxDiscount>(1,
+                           {},
                            {{{FXTAG_DSCDESC, FXTAG_DSCRATE, FXTAG_DSCAMT}, true},
                             {{FXTAG_DSCDESC, FXTAG_DSCRATE}, false, FXTAG_DSCAMT},
                             {{FXTAG_DSCRATE, FXTAG_DSCAMT}, false, FXTAG_DSCDESC}});
-    ExpectRule<FxDiscount2>(2, {FXTAG_DSCDESC},
+    ExpectRule<FxDiscount2>(2,
+                            {FXTAG_DSCDESC},
                             {{{FXTAG_DSCRATE}, true},
                              {{FXTAG_DSCAMT}, true},
                              {{}, false, FXTAG_DSCRATE},
@@ -82,7 +87,8 @@ TEST(BillPayRequired, DiscountNeedsRateAndAmountButDiscount2OneOfThem) {
 }
 
 TEST(BillPayRequired, OnlyTheUsersMailPairsTheIdWithTheDetails) {
-    ExpectRule<FxPaymentMailRq>(1, {FXTAG_MAIL},
+    ExpectRule<FxPaymentMailRq>(1,
+                                {FXTAG_MAIL},
                                 {{{}, true},
                                  {{FXTAG_SRVRTID, FXTAG_PMTINFO}, true},
                                  {{FXTAG_SRVRTID}, false, FXTAG_PMTINFO},

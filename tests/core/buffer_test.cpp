@@ -32,8 +32,12 @@ TEST_F(Buffer, AllocationGrowsByTheIncrementOrByWhatIsMissing) {
         uint32_t initial, increment, written, before, after;
     };
     const Case cases[] = {
-        {0, 0, 513, 512, 1024},   {0, 64, 65, 64, 128},     {100, 0, 150, 100, 150},
-        {100, 30, 100, 100, 100}, {100, 30, 200, 100, 200}, {0, 0, 16'400, 512, 16'400},
+        {0, 0, 513, 512, 1024},
+        {0, 64, 65, 64, 128},
+        {100, 0, 150, 100, 150},
+        {100, 30, 100, 100, 100},
+        {100, 30, 200, 100, 200},
+        {0, 0, 16'400, 512, 16'400},
     };
     for (const Case& c : cases) {
         FxBuffer buffer(c.initial, c.increment);

@@ -58,9 +58,15 @@ TEST_F(DateTime, ReadsAndWritesText) {
 
 TEST_F(DateTime, RefusesBadDates) {
     const std::pair<const char*, FxParseWarning> cases[] = {
-        {nullptr, FXPW_NULLPOINTER},   {"2024031", FXPW_BADFORMAT},   {"2024A315", FXPW_BADFORMAT},
-        {"2024031 ", FXPW_BADFORMAT},  {"20240230", FXPW_OUTOFRANGE}, {"19000229", FXPW_OUTOFRANGE},
-        {"20241301", FXPW_OUTOFRANGE}, {"20240001", FXPW_OUTOFRANGE}, {"20240100", FXPW_OUTOFRANGE},
+        {nullptr, FXPW_NULLPOINTER},
+        {"2024031", FXPW_BADFORMAT},
+        {"2024A315", FXPW_BADFORMAT},
+        {"2024031 ", FXPW_BADFORMAT},
+        {"20240230", FXPW_OUTOFRANGE},
+        {"19000229", FXPW_OUTOFRANGE},
+        {"20241301", FXPW_OUTOFRANGE},
+        {"20240001", FXPW_OUTOFRANGE},
+        {"20240100", FXPW_OUTOFRANGE},
     };
     for (const auto& [text, warning] : cases) {
         FxDateTime date("20240315");
@@ -74,8 +80,20 @@ TEST_F(DateTime, RefusesBadDates) {
 TEST_F(DateTime, RefusesBadTimes) {
     const std::pair<FxParseWarning, Texts> cases[] = {
         {FXPW_BADFORMAT,
-         {"093", "09x0", "0930.5", "0930001", "093000-0500", "09:30", "093000.5x", "093000.00000x", "[--5]", "[-5.123]",
-          "[5.-1]", "[1.2.3]", "[:EST]", "[EST]"}},
+         {"093",
+          "09x0",
+          "0930.5",
+          "0930001",
+          "093000-0500",
+          "09:30",
+          "093000.5x",
+          "093000.00000x",
+          "[--5]",
+          "[-5.123]",
+          "[5.-1]",
+          "[1.2.3]",
+          "[:EST]",
+          "[EST]"}},
         {FXPW_OUTOFRANGE,
          {"24", "0060", "000060", "093000.1234", "093000.66000", "[13]", "[-13]", "[65531]", "[99999999999999999999]"}},
     };
@@ -89,8 +107,10 @@ TEST_F(DateTime, RefusesBadTimes) {
 
 TEST_F(DateTime, EachFailingStepNamesItself) {
     const FxDateTime date("202403152530[-5:PST]");
-    EXPECT_EQ(WarningTexts(), (Texts{"PST|SetTimeZone (time zone mismatch", "2530[-5:PST]|ConvertStringToFxTime",
-                                     "202403152530[-5:PST]|ConvertStringToFxDateTime"}));
+    EXPECT_EQ(WarningTexts(),
+              (Texts{"PST|SetTimeZone (time zone mismatch",
+                     "2530[-5:PST]|ConvertStringToFxTime",
+                     "202403152530[-5:PST]|ConvertStringToFxDateTime"}));
     EXPECT_EQ(TakeWarnings(), (Codes{FXPW_BADFORMAT, FXPW_OUTOFRANGE, FXPW_BADFORMAT}));
     EXPECT_EQ(date.GetHour(), 25);
     EXPECT_EQ(date.GetYear(), 0);
@@ -151,9 +171,10 @@ TEST_F(DateTime, SecondsAgreeWithTheCLibrary) {
         tm utc;
         gmtime_r(&seconds, &utc);
         const FxDateTime date(FxPrecisionInteger(seconds, 0));
-        ASSERT_EQ(std::tuple(date.GetYear(), date.GetMonth(), date.GetDay(), date.GetHour(), date.GetMinute(),
-                             date.GetSecond()),
-                  std::tuple(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec));
+        ASSERT_EQ(
+            std::tuple(
+                date.GetYear(), date.GetMonth(), date.GetDay(), date.GetHour(), date.GetMinute(), date.GetSecond()),
+            std::tuple(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec));
         ASSERT_EQ(date.GetGMT().GetFxINT64(), seconds * 1000);
     }
 }
@@ -266,7 +287,8 @@ TEST_F(DateTime, LocalOffsetIgnoresDaylightSaving) {
         return FxDateTime("20240701").LocalTimeZoneOffset();
     };
     EXPECT_EXIT(std::_Exit(offsetIn("EST5EDT,M3.2.0,M11.1.0") != 18'000 || offsetIn("IST-5:30") != -19'800),
-                testing::ExitedWithCode(0), "");
+                testing::ExitedWithCode(0),
+                "");
 }
 
 TEST_F(DateTime, ByteRecords) {

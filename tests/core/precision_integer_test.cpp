@@ -176,8 +176,12 @@ TEST_F(PrecisionInteger, MachineIntegersIgnoreTheScale) {
     EXPECT_EQ(Number(0x5'0000'0007, 0).GetSSBytes(), 5u);
 
     const std::pair<uint16_t (Number::*)() const, uint16_t> widths[] = {
-        {&Number::FitInASShort, 15}, {&Number::FitInAUShort, 16}, {&Number::FitInASLong, 31},
-        {&Number::FitInAULong, 32},  {&Number::FitInASInt64, 63}, {&Number::FitInAUInt64, 64},
+        {&Number::FitInASShort, 15},
+        {&Number::FitInAUShort, 16},
+        {&Number::FitInASLong, 31},
+        {&Number::FitInAULong, 32},
+        {&Number::FitInASInt64, 63},
+        {&Number::FitInAUInt64, 64},
     };
     for (const auto& [fits, bits] : widths) {
         const Number limit = Number(-1, 0) <<= bits;

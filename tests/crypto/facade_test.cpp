@@ -31,8 +31,14 @@ std::string Hex(std::string_view bytes) {
 
 TEST(Base64Facade, GivesThePublishedAnswersRunAfterRun) {
     const std::pair<std::string, std::string> cases[] = {
-        {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"", ""},        {{"\xFB\xFF\xBF\0", 4}, "+/+/AA=="},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {{"\xFB\xFF\xBF\0", 4}, "+/+/AA=="},
     };
     FxEncode encoder;
     FxDecode decoder;

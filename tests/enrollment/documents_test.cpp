@@ -137,8 +137,12 @@ TEST_P(EnrollmentDocument, AnAccountListKeepsItsEntriesInDocumentOrder) {
 TEST_P(EnrollmentDocument, AProfileTellsOfTheInstitutionAndItsPasswords) {
     Load("profile", "rs");
     const auto& profile = Message<FxProfileRs>();
-    EXPECT_EQ(Joined(profile.GetFIName(), profile.GetCity(), profile.GetCSPhone(), profile.GetTSPhone(),
-                     profile.GetFAXPhone(), profile.GetEMail()),
+    EXPECT_EQ(Joined(profile.GetFIName(),
+                     profile.GetCity(),
+                     profile.GetCSPhone(),
+                     profile.GetTSPhone(),
+                     profile.GetFAXPhone(),
+                     profile.GetEMail()),
               "Example Bank|Salem|555-0110|555-0111|555-0112|help@bank.example|");
     EXPECT_EQ(Joined(profile.GetURL(), profile.GetURL2()),
               ByVersion("https://bank.example||", "|https://bank.example|"));
@@ -150,8 +154,12 @@ TEST_P(EnrollmentDocument, AProfileTellsOfTheInstitutionAndItsPasswords) {
     EXPECT_EQ(rules.GetMaxPassword(), 32);
     EXPECT_EQ(rules.GetCharacterType(), FXCHARTYPE_ALPHAANDNUMERIC);
     EXPECT_EQ(rules.GetPwType(), ByVersion(FXPWTYPE_FIXED, FXPWTYPE_ONETIME));
-    EXPECT_EQ(YesNo(rules.GetCaseSensitive(), rules.GetSpecialChar(), rules.GetSpaceChar(), rules.GetPinChange(),
-                    rules.GetChangePinFirst(), rules.GetClientUIdReq()),
+    EXPECT_EQ(YesNo(rules.GetCaseSensitive(),
+                    rules.GetSpecialChar(),
+                    rules.GetSpaceChar(),
+                    rules.GetPinChange(),
+                    rules.GetChangePinFirst(),
+                    rules.GetClientUIdReq()),
               ByVersion("YYNNYN", "YNYNNY"));
 }
 
@@ -164,8 +172,11 @@ TEST_P(EnrollmentDocument, AProfileDescribesSignOnAndSignUp) {
     EXPECT_EQ(core.GetSyncMode(), FXSYNCMODE_LITE);
     EXPECT_EQ(core.GetVelmTimeout(), 90);
     EXPECT_EQ(YesNo(core.GetTransportSecurity(), core.GetRespFileer()), "NY");
-    EXPECT_EQ(Joined(core.GetSignOnRealm(), core.GetServiceProviderName(), core.GetLanguage(1)->GetString(),
-                     core.GetVelmHRGCertID(1), core.GetVelmType1CertID(0)),
+    EXPECT_EQ(Joined(core.GetSignOnRealm(),
+                     core.GetServiceProviderName(),
+                     core.GetLanguage(1)->GetString(),
+                     core.GetVelmHRGCertID(1),
+                     core.GetVelmType1CertID(0)),
               "main|Provider|FRA|h2|t1|");
     EXPECT_EQ(core.GetCountry(1).View(), ByVersion("", "CAN"));
 
@@ -175,7 +186,9 @@ TEST_P(EnrollmentDocument, AProfileDescribesSignOnAndSignUp) {
               "https://bank.example/enroll");
     EXPECT_EQ(Joined(signUp.GetOtherEnroll()->GetMessageX(), signUp.GetOtherEnroll()->GetMessage2()),
               ByVersion("Call us||", "|Call us|"));
-    EXPECT_EQ(YesNo(signUp.GetChangeUserInfo(), signUp.GetAvailableAccounts(), signUp.GetActivationRequest(),
+    EXPECT_EQ(YesNo(signUp.GetChangeUserInfo(),
+                    signUp.GetAvailableAccounts(),
+                    signUp.GetActivationRequest(),
                     signUp.GetPreAuth()),
               ByVersion("YNNN", "NYNY"));
 }
@@ -184,9 +197,10 @@ TEST_P(EnrollmentDocument, AProfileDescribesBankingInvestmentsAndTransfers) {
     Load("profile", "rs");
     const auto& bank = Descriptor<FxBankMessageSetV1>(2);
     EXPECT_EQ(bank.GetInvalidBankAccountType(1), ByVersion(FXBANKACCT_CREDITLINE, FXBANKACCT_NOTSET));
-    EXPECT_EQ(YesNo(bank.GetClosingAvailable(), bank.GetEMailProfile()->GetCanEMail(),
-                    bank.GetEMailProfile()->GetCanNotify()),
-              "YNY");
+    EXPECT_EQ(
+        YesNo(
+            bank.GetClosingAvailable(), bank.GetEMailProfile()->GetCanEMail(), bank.GetEMailProfile()->GetCanNotify()),
+        "YNY");
 
     const FxXferProfile& transfers = *bank.GetXferProfile();
     EXPECT_EQ(transfers.GetDayOfWeek(1), FXDAY_SUNDAY);
@@ -194,8 +208,12 @@ TEST_P(EnrollmentDocument, AProfileDescribesBankingInvestmentsAndTransfers) {
     EXPECT_EQ(transfers.GetModelWindow(), 30);
     EXPECT_EQ(transfers.GetDaysWithdrawn(), -3);
     EXPECT_EQ(transfers.GetDefaultDaysToPay(), 4);
-    EXPECT_EQ(YesNo(transfers.GetCanSchedule(), transfers.GetCanRecure(), transfers.GetCanModifyXfer(),
-                    transfers.GetCanModifyModel(), transfers.GetNeedTANTransfer(), transfers.GetSupportDtAvail()),
+    EXPECT_EQ(YesNo(transfers.GetCanSchedule(),
+                    transfers.GetCanRecure(),
+                    transfers.GetCanModifyXfer(),
+                    transfers.GetCanModifyModel(),
+                    transfers.GetNeedTANTransfer(),
+                    transfers.GetSupportDtAvail()),
               ByVersion("YYNNNN", "YNYNNY"));
 
     const FxStopCheckProfile& stopChecks = *bank.GetStopCheckProfile();
@@ -205,8 +223,11 @@ TEST_P(EnrollmentDocument, AProfileDescribesBankingInvestmentsAndTransfers) {
     EXPECT_TRUE(Descriptor<FxCreditCardMessageSetV1>(3).GetClosingAvailable());
 
     const auto& investments = Descriptor<FxInvStmtMsgSetV1>(4);
-    EXPECT_EQ(YesNo(investments.GetTranDnld(), investments.GetOODnld(), investments.GetPosDnld(),
-                    investments.GetBalDnld(), investments.GetCanEmail()),
+    EXPECT_EQ(YesNo(investments.GetTranDnld(),
+                    investments.GetOODnld(),
+                    investments.GetPosDnld(),
+                    investments.GetBalDnld(),
+                    investments.GetCanEmail()),
               ByVersion("YYNNY", "YNYNN"));
 
     const auto& interbank = Descriptor<FxInterXferMessageSetV1>(5);

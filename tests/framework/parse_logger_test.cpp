@@ -12,9 +12,22 @@ using ParseLogger = Test;
 
 TEST_F(ParseLogger, NamesEveryCode) {
     for (int code = 0; code <= 14; ++code) fx::WarnAboutValue(static_cast<FxParseWarning>(code), {});
-    EXPECT_EQ(Warnings(), (Lines{"UNKNOWNEXCEPTION", "UNKNOWNTAG", "INVALIDAGG", "INVALIDELEM", "BADFORMAT",
-                                 "OUTOFRANGE", "TOOLONG", "SKIPFAILED", "NULLPOINTER", "INVALIDENDAGG", "MISSINGTAG",
-                                 "LOWERCASE", "EXTRAAGG", "EMPTYELEM", "UNKNOWNEXCEPTION"}));
+    EXPECT_EQ(Warnings(),
+              (Lines{"UNKNOWNEXCEPTION",
+                     "UNKNOWNTAG",
+                     "INVALIDAGG",
+                     "INVALIDELEM",
+                     "BADFORMAT",
+                     "OUTOFRANGE",
+                     "TOOLONG",
+                     "SKIPFAILED",
+                     "NULLPOINTER",
+                     "INVALIDENDAGG",
+                     "MISSINGTAG",
+                     "LOWERCASE",
+                     "EXTRAAGG",
+                     "EMPTYELEM",
+                     "UNKNOWNEXCEPTION"}));
 }
 
 TEST_F(ParseLogger, StoresNoSecret) {

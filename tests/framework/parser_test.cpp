@@ -74,8 +74,16 @@ TEST_F(Parser, LendsItsObjectAndTheCursorToWarningsOnlyWhileParsing) {
 }
 
 TEST_F(Parser, MasksEverySecret) {
-    for (const std::string name : {"NEWUSERPASS", "TEMPPASS", "ONETIMEPASS", "USERKEY", "SESSCOOKIE", "TAN",
-                                   "PREAUTHTOKEN", "SECURITYNAME", "OAUTH2SIGNON", "V.PIN"}) {
+    for (const std::string name : {"NEWUSERPASS",
+                                   "TEMPPASS",
+                                   "ONETIMEPASS",
+                                   "USERKEY",
+                                   "SESSCOOKIE",
+                                   "TAN",
+                                   "PREAUTHTOKEN",
+                                   "SECURITYNAME",
+                                   "OAUTH2SIGNON",
+                                   "V.PIN"}) {
         EXPECT_EQ(Parse("<OFX><USERPASS>a longer secret<" + name + ">1&amp;34</OFX>"), FXPARSE_WARNINGS);
         EXPECT_EQ(Warnings(), Lines{"INVALIDELEM #" + name + " <" + name + "> '****'"});
     }

@@ -67,9 +67,14 @@ protected:
 class Node : public FxDataObj {
 public:
     static constexpr FxTagEntry kValid[] = {
-        {FXTAG_OFX, FXVERSIONS_ALL},          {FXTAG_STATUS, FXVERSIONS_ALL},   {FXTAG_FI, FXVERSIONS_ALL},
-        {FXTAG_CODE, FXVERSIONS_ALL},         {FXTAG_MEMO, FXVERSIONS_ALL},     {FXTAG_NAME, FXVERSIONS_ALL},
-        {FXTAG_MESSAGE2, FXVERSIONS_FROM_V2}, {FXTAG_USERPASS, FXVERSIONS_ALL},
+        {FXTAG_OFX, FXVERSIONS_ALL},
+        {FXTAG_STATUS, FXVERSIONS_ALL},
+        {FXTAG_FI, FXVERSIONS_ALL},
+        {FXTAG_CODE, FXVERSIONS_ALL},
+        {FXTAG_MEMO, FXVERSIONS_ALL},
+        {FXTAG_NAME, FXVERSIONS_ALL},
+        {FXTAG_MESSAGE2, FXVERSIONS_FROM_V2},
+        {FXTAG_USERPASS, FXVERSIONS_ALL},
     };
     /// The handlers give this for FI and for the value "refuse".
     static constexpr auto kOwnStatus = static_cast<FxParseStatus>(42);

@@ -32,8 +32,16 @@ TEST_F(Dictionary, JoinsEveryBuiltInIdAndName) {
     }
 
     const std::pair<int, const char*> names[] = {
-        {1, "MIME"},  {211, "CHE.PTTACCTID"}, {1440, "VELM.BID"}, {1449, "CLIENTUIDREQ"}, {1222, ""},
-        {0, nullptr}, {834, nullptr},         {1450, nullptr},    {-1, nullptr},          {65536 + 69, nullptr},
+        {1, "MIME"},
+        {211, "CHE.PTTACCTID"},
+        {1440, "VELM.BID"},
+        {1449, "CLIENTUIDREQ"},
+        {1222, ""},
+        {0, nullptr},
+        {834, nullptr},
+        {1450, nullptr},
+        {-1, nullptr},
+        {65536 + 69, nullptr},
     };
     for (const auto& [id, name] : names) {
         EXPECT_STREQ(dictionary.GetTagString(Id(id)), name);

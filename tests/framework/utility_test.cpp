@@ -94,11 +94,16 @@ TEST_F(Utility, ReadsSmallNumbersWithoutWrapping) {
         uint16_t scale;
         uint16_t value;
     } cases[] = {
-        {"12", 2, 3, 120},           {"5", 0, 3, 500},
-        {"65535", -1, 1, 65535},     {"", 0, 0, 0},
-        {"12", 3, 0, kUntouched},    {"", 1, 0, kUntouched},
-        {"1a", 0, 0, kUntouched},    {"7", 0, 5, kUntouched},
-        {"66000", 0, 0, kUntouched}, {"123456", 0, 0, kUntouched},
+        {"12", 2, 3, 120},
+        {"5", 0, 3, 500},
+        {"65535", -1, 1, 65535},
+        {"", 0, 0, 0},
+        {"12", 3, 0, kUntouched},
+        {"", 1, 0, kUntouched},
+        {"1a", 0, 0, kUntouched},
+        {"7", 0, 5, kUntouched},
+        {"66000", 0, 0, kUntouched},
+        {"123456", 0, 0, kUntouched},
     };
     for (const auto& expected : cases) {
         uint16_t value = kUntouched;

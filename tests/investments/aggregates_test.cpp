@@ -61,11 +61,16 @@ TEST(Investments, OnlySomeAmountsRefuseANegativeValue) {
         FxTagID tag;
         bool accepted;
     } cases[] = {
-        {Make<FxInvBuy>(), FXTAG_UNITPRICE, true},   {Make<FxInvSell>(), FXTAG_UNITPRICE, false},
-        {Make<FxTransfer>(), FXTAG_UNITPRICE, true}, {Make<FxReinvest>(), FXTAG_UNITPRICE, false},
-        {Make<FxInvPos>(), FXTAG_UNITPRICE, false},  {Make<FxSecInfo>(), FXTAG_UNITPRICE, false},
-        {Make<FxPosMF>(), FXTAG_UNITSSTREET, false}, {Make<FxPosMF>(), FXTAG_UNITSUSER, false},
-        {Make<FxOO>(), FXTAG_LIMITPRICE, true},      {Make<FxDebtInfo>(), FXTAG_PARVALUE, true},
+        {Make<FxInvBuy>(), FXTAG_UNITPRICE, true},
+        {Make<FxInvSell>(), FXTAG_UNITPRICE, false},
+        {Make<FxTransfer>(), FXTAG_UNITPRICE, true},
+        {Make<FxReinvest>(), FXTAG_UNITPRICE, false},
+        {Make<FxInvPos>(), FXTAG_UNITPRICE, false},
+        {Make<FxSecInfo>(), FXTAG_UNITPRICE, false},
+        {Make<FxPosMF>(), FXTAG_UNITSSTREET, false},
+        {Make<FxPosMF>(), FXTAG_UNITSUSER, false},
+        {Make<FxOO>(), FXTAG_LIMITPRICE, true},
+        {Make<FxDebtInfo>(), FXTAG_PARVALUE, true},
     };
     for (const auto& [object, tag, accepted] : cases) {
         const FxTagDictionaryEntry entry = {tag, ""};

@@ -63,7 +63,8 @@ TEST_P(OutOfMemory, EndsABuild) {
 
 TEST_P(OutOfMemory, EndsADeepCopy) {
     const auto source = Parsed();
-    FailEachAllocation([&] { return NewFile(); }, [&](FxFile& file) { return file.DeepCopyFrom(source.get()); },
+    FailEachAllocation([&] { return NewFile(); },
+                       [&](FxFile& file) { return file.DeepCopyFrom(source.get()); },
                        [&](FxFile& file, uint16_t result) {
                            // A copy may succeed only if what was lost was a warning.
                            EXPECT_TRUE(result == 0 || test::WrittenDocument(file) == m_text);

@@ -87,7 +87,8 @@ TEST(BrandDetails, WritesOnlyItsVersionsFormOfEachPair) {
     } pairs[] = {
         {"URL", &FxVelmBrandDetails::SetURL, &FxVelmBrandDetails::SetURL2},
         {"VELM.FIPROFILEURL", &FxVelmBrandDetails::SetFIProfileURL, &FxVelmBrandDetails::SetFIProfileURL2},
-        {"VELM.FIMKTINDEXFILEURL", &FxVelmBrandDetails::SetVelmMktgIndexFileURL,
+        {"VELM.FIMKTINDEXFILEURL",
+         &FxVelmBrandDetails::SetVelmMktgIndexFileURL,
          &FxVelmBrandDetails::SetVelmMktgIndexFileURL2},
         {"VELM.TRADINGURL", &FxVelmBrandDetails::SetTradingURL, &FxVelmBrandDetails::SetTradingURL2},
         {"VELM.ENROLLURL", &FxVelmBrandDetails::SetEnrollURL, &FxVelmBrandDetails::SetEnrollURL2},
@@ -181,9 +182,10 @@ TEST(ProviderChange, CleanMessageLosesOnlyTheMarkersOfASection) {
     };
     for (const auto& [value, stored] : cases) {
         const auto change = Make<FxVelmSPChange>();
-        ASSERT_EQ(ReadInto(*change, "<VELM.SPCHANGE><VELM.SPCLEANMSG>" + value +
-                                        "\n<VELM.SPDIRTYMSG><![CDATA[a]b]]></VELM.SPCHANGE>"),
-                  FXPARSE_OK);
+        ASSERT_EQ(
+            ReadInto(*change,
+                     "<VELM.SPCHANGE><VELM.SPCLEANMSG>" + value + "\n<VELM.SPDIRTYMSG><![CDATA[a]b]]></VELM.SPCHANGE>"),
+            FXPARSE_OK);
         EXPECT_EQ(change->GetCleanMsg().View(), stored);
         EXPECT_STREQ(change->GetDirtyMsg(), "<![CDATA[a]b]]>");
     }

@@ -53,15 +53,44 @@ TEST_P(VendorDocument, BrandReply) {
     EXPECT_EQ(ChildTypes(*reply->GetVelmBrandDataList()->GetVelmBrandData(1)), "VELM.BIDINFO -");
 
     const FxVelmBrandDetails& bank = *reply->GetVelmBrandDataList()->GetVelmBrandData(0)->GetVelmBrandDetails();
-    EXPECT_EQ(TextsOf(bank.GetVelmBrandName(), bank.GetVelmDistinguishedName(1), bank.GetVelmFIShortName(),
-                      bank.GetVelmTierCode(), bank.GetAddress1(), bank.GetAddress2(), bank.GetCity(), bank.GetState(),
-                      bank.GetPostalCode(), bank.GetCountry(), bank.GetCSPhone(), bank.GetTSPhone(), bank.GetFAXPhone(),
-                      bank.GetEMail(), bank.GetVelmProfileCertID(0), IsV1() ? bank.GetURL() : bank.GetURL2()),
-              (Lines{"Harbor Bank", "CN=two", "Harbor", "T1", "2 Quay Street", "Suite 4", "Astoria", "Oregon", "97103",
-                     "United States", "555-0111", "555-0112", "555-0113", "help@bank.example", "cert-1",
+    EXPECT_EQ(TextsOf(bank.GetVelmBrandName(),
+                      bank.GetVelmDistinguishedName(1),
+                      bank.GetVelmFIShortName(),
+                      bank.GetVelmTierCode(),
+                      bank.GetAddress1(),
+                      bank.GetAddress2(),
+                      bank.GetCity(),
+                      bank.GetState(),
+                      bank.GetPostalCode(),
+                      bank.GetCountry(),
+                      bank.GetCSPhone(),
+                      bank.GetTSPhone(),
+                      bank.GetFAXPhone(),
+                      bank.GetEMail(),
+                      bank.GetVelmProfileCertID(0),
+                      IsV1() ? bank.GetURL() : bank.GetURL2()),
+              (Lines{"Harbor Bank",
+                     "CN=two",
+                     "Harbor",
+                     "T1",
+                     "2 Quay Street",
+                     "Suite 4",
+                     "Astoria",
+                     "Oregon",
+                     "97103",
+                     "United States",
+                     "555-0111",
+                     "555-0112",
+                     "555-0113",
+                     "help@bank.example",
+                     "cert-1",
                      "https://bank.example"}));
-    EXPECT_EQ((std::vector<int>{bank.GetVelmBrandStatus(), bank.GetVelmKRLFlag(), bank.GetVelmTierType(),
-                                bank.GetVelmDistMethod(), bank.GetBrandCategory(), bank.GetUserSpecificProfile()}),
+    EXPECT_EQ((std::vector<int>{bank.GetVelmBrandStatus(),
+                                bank.GetVelmKRLFlag(),
+                                bank.GetVelmTierType(),
+                                bank.GetVelmDistMethod(),
+                                bank.GetBrandCategory(),
+                                bank.GetUserSpecificProfile()}),
               (std::vector{1, 4, 1, 1, 2, 1}));
     EXPECT_EQ(bank.GetBIDRef1(), 104u);
     EXPECT_STREQ(bank.GetFI()->GetFId(), "105");
@@ -72,9 +101,10 @@ TEST_P(VendorDocument, BrandReply) {
     EXPECT_STREQ(IsV1() ? urls.GetServiceProviderURL(1) : urls.GetServiceProviderURL2(1), "https://two.example");
 
     const FxVelmSPChange& change = *bank.GetSpChange();
-    EXPECT_EQ(TextsOf(IsV1() ? change.GetSpProfileURL() : change.GetSpProfileURL2(), change.GetCleanMsg(),
-                      change.GetDirtyMsg()),
-              (Lines{"https://new.example", "Rates < 1%", "Please update"}));
+    EXPECT_EQ(
+        TextsOf(
+            IsV1() ? change.GetSpProfileURL() : change.GetSpProfileURL2(), change.GetCleanMsg(), change.GetDirtyMsg()),
+        (Lines{"https://new.example", "Rates < 1%", "Please update"}));
     EXPECT_EQ(Spelled(change.GetDtDirtyMsg()), "20240113");
     EXPECT_EQ(change.GetRetainMerchantAddr(), 0);
     EXPECT_EQ(change.GetHaltSession(), 1);
@@ -105,25 +135,35 @@ TEST_P(VendorDocument, ClientLogAndSurvey) {
     ASSERT_EQ(log->GetNumPlatformInfo(), 2);
     EXPECT_EQ(ChildTypes(*log->GetPlatformInfo(0)), "VELM.SWINFO VELM.HWINFO VELM.OSINFO VELM.INTERNETCONFIG");
     const FxVelmHwInfo& machine = *log->GetPlatformInfo(0)->GetVelmHwInfo();
-    EXPECT_EQ(
-        TextsOf(machine.GetVelmHwPlatform(), machine.GetVelmMfg(), machine.GetVelmColor(), machine.GetVelmModemSpd(),
-                machine.GetVelmCpu(), machine.GetVelmRam(), machine.GetVelmScreenResolution()),
-        (Lines{"PC", "Acme", "24 bits", "56000", "x86-64", "16384", "1920x1080"}));
+    EXPECT_EQ(TextsOf(machine.GetVelmHwPlatform(),
+                      machine.GetVelmMfg(),
+                      machine.GetVelmColor(),
+                      machine.GetVelmModemSpd(),
+                      machine.GetVelmCpu(),
+                      machine.GetVelmRam(),
+                      machine.GetVelmScreenResolution()),
+              (Lines{"PC", "Acme", "24 bits", "56000", "x86-64", "16384", "1920x1080"}));
 
     const auto survey = Message<FxVelmSurveyRq>();
     const FxVelmSurveyInfo& answers = *survey->GetVelmSurveyInfo();
     ASSERT_EQ(answers.GetNumSurveyItem(), 2);
     const FxVelmSurveyItem& answer = *answers.GetSurveyItem(0);
-    EXPECT_EQ(TextsOf(survey->GetVelmRegid(), answers.GetVelmSurveyId(), answer.GetVelmKwnLabel(),
-                      answer.GetVelmAswLabel(), answer.GetVelmAddAsw()),
+    EXPECT_EQ(TextsOf(survey->GetVelmRegid(),
+                      answers.GetVelmSurveyId(),
+                      answer.GetVelmKwnLabel(),
+                      answer.GetVelmAswLabel(),
+                      answer.GetVelmAddAsw()),
               (Lines{"reg-2", "spring", "Q1", "A3", "Faster, please"}));
 }
 
 TEST_P(VendorDocument, InstitutionUsageLog) {
     const auto log = Message<FxVelmFiUsageLogRQ>();
     const FxVelmFiUsage& usage = *log->GetVelmFiUsage(0);
-    EXPECT_EQ(TextsOf(usage.GetVelmUid2(), IsV1() ? usage.GetURL() : usage.GetURL2(), usage.GetVelmSp(),
-                      usage.GetPostalCode(), usage.GetVelmSessionId()),
+    EXPECT_EQ(TextsOf(usage.GetVelmUid2(),
+                      IsV1() ? usage.GetURL() : usage.GetURL2(),
+                      usage.GetVelmSp(),
+                      usage.GetPostalCode(),
+                      usage.GetVelmSessionId()),
               (Lines{"user", "https://ofx.example", "Provider", "97301", "session-1"}));
     EXPECT_EQ(usage.GetVelmBid(), 101u);
     EXPECT_EQ(usage.GetVelmStatus(), 503);
@@ -139,12 +179,36 @@ TEST_P(VendorDocument, CustomerUsageLog) {
     EXPECT_STREQ(usage.GetVelmRegid(), "reg-3");
     ASSERT_EQ(ChildTypes(usage), "VELM.CUSTINFO VELM.PLATFORMINFO VELM.OFXMSGSETINFO");
     const auto& ada = dynamic_cast<const FxVelmCustInfo&>(*usage.GetChild(0));
-    EXPECT_EQ(TextsOf(ada.GetFirstName(), ada.GetMiddleName(), ada.GetLastName(), ada.GetDayPhone(),
-                      ada.GetEveningPhone(), ada.GetAddress1(), ada.GetAddress2(), ada.GetAddress3(), ada.GetCity(),
-                      ada.GetState(), ada.GetPostalCode(), ada.GetCountry(), ada.GetVelmSex(), ada.GetVelmEmail(),
+    EXPECT_EQ(TextsOf(ada.GetFirstName(),
+                      ada.GetMiddleName(),
+                      ada.GetLastName(),
+                      ada.GetDayPhone(),
+                      ada.GetEveningPhone(),
+                      ada.GetAddress1(),
+                      ada.GetAddress2(),
+                      ada.GetAddress3(),
+                      ada.GetCity(),
+                      ada.GetState(),
+                      ada.GetPostalCode(),
+                      ada.GetCountry(),
+                      ada.GetVelmSex(),
+                      ada.GetVelmEmail(),
                       ada.GetLanguage().GetString()),
-              (Lines{"Ada", "B", "Cole", "555-0101", "555-0102", "1 Mill Lane", "Floor 2", "Room 3", "Salem", "OR",
-                     "97301", "USA", "F", "ada@example.com", "FRA"}));
+              (Lines{"Ada",
+                     "B",
+                     "Cole",
+                     "555-0101",
+                     "555-0102",
+                     "1 Mill Lane",
+                     "Floor 2",
+                     "Room 3",
+                     "Salem",
+                     "OR",
+                     "97301",
+                     "USA",
+                     "F",
+                     "ada@example.com",
+                     "FRA"}));
     EXPECT_EQ(ada.GetVelmCustTypeEnum(), 2);
     EXPECT_EQ(ada.GetVelmBirthYear(), 1970);
     EXPECT_EQ(ada.GetVelmCanSell(), 1);

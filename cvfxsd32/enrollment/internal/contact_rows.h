@@ -7,8 +7,10 @@
 constexpr auto FxAddressMessage::AddressRows() {
     using namespace fx;
     using Self = FxAddressMessage;
-    return Describe(Element<&Self::m_address1>(FXTAG_ADDR1).Required(), Element<&Self::m_address2>(FXTAG_ADDR2),
-                    Element<&Self::m_address3>(FXTAG_ADDR3), Element<&Self::m_city>(FXTAG_CITY).Required(),
+    return Describe(Element<&Self::m_address1>(FXTAG_ADDR1).Required(),
+                    Element<&Self::m_address2>(FXTAG_ADDR2),
+                    Element<&Self::m_address3>(FXTAG_ADDR3),
+                    Element<&Self::m_city>(FXTAG_CITY).Required(),
                     Element<&Self::m_state>(FXTAG_STATE).Required(),
                     Element<&Self::m_postalCode>(FXTAG_POSTALCODE).Required(),
                     Element<&Self::m_country>(FXTAG_COUNTRY).Required());
@@ -21,7 +23,8 @@ constexpr auto FxPersonMessage::PersonRows() {
     using Self = FxPersonMessage;
     return Describe(Element<&Self::m_firstName>(FXTAG_FIRSTNAME).Required(),
                     Element<&Self::m_middleName>(FXTAG_MIDDLENAME).Required(),
-                    Element<&Self::m_lastName>(FXTAG_LASTNAME).Required(), AddressRows(),
+                    Element<&Self::m_lastName>(FXTAG_LASTNAME).Required(),
+                    AddressRows(),
                     Element<&Self::m_dayPhone>(FXTAG_DAYPHONE).Required(),
                     Element<&Self::m_evePhone>(FXTAG_EVEPHONE).Required(),
                     Element<&Self::m_email>(FXTAG_EMAIL).Required());

@@ -24,6 +24,7 @@ constexpr auto FxTransRs::Rows() {
                Child<&Self::m_status>(FXTAG_STATUS).With(kWrittenOnlyIfMarked),
                Element<&Self::m_clientCookie>(FXTAG_CLTCOOKIE).With(kMarkedByParsing),
                Child<&Self::m_payload, FxDataObj>(FXTAG_NONE).Versions(FXVERSIONS_NONE).With(kNotRead | kNotCopied),
-               Child<&Self::m_warning>(FXTAG_WARNING).With(kWrittenOnlyIfMarked), Copied<&Self::m_messageSetTag>())
+               Child<&Self::m_warning>(FXTAG_WARNING).With(kWrittenOnlyIfMarked),
+               Copied<&Self::m_messageSetTag>())
         .With(kNeedsParserOnlyToPush);
 }

@@ -73,8 +73,10 @@ uint16_t HVNNetRequest::SetTimeout(int32_t seconds) {
 }
 
 FxNetStatus HVNNetRequest::Get(const FxString& url) {
-    static constexpr Direction kGet = {"HVN: Beginning get from %s", "***HVN: WRGetFileRequest returns %d",
-                                       "***HVN WRSetSSLInfo:  %d (Get)", "***HVN: WRInitiate returns %d",
+    static constexpr Direction kGet = {"HVN: Beginning get from %s",
+                                       "***HVN: WRGetFileRequest returns %d",
+                                       "***HVN WRSetSSLInfo:  %d (Get)",
+                                       "***HVN: WRInitiate returns %d",
                                        "HVN: End get from %s, netstatus %d"};
     if (!BeginTransfer(kGet, url)) return FXNET_BADREQUEST;
     if (HasFileScheme(url)) return FxNetRequest::Get(url);
@@ -99,8 +101,10 @@ FxNetStatus HVNNetRequest::SendPlusHeaders(const FxString& url, FxBuffer* reques
 
 FxNetStatus HVNNetRequest::SendPlusHeadersContent(const FxString& url, FxBuffer* request, char* headers,
                                                   const char* contentType) {
-    static constexpr Direction kSend = {"HVN: Beginning send to %s", "***HVN WRSendDataRequest:  %d",
-                                        "***HVN WRSetSSLInfo:  %d (Send)", "***HVN WRInitiate:  %d",
+    static constexpr Direction kSend = {"HVN: Beginning send to %s",
+                                        "***HVN WRSendDataRequest:  %d",
+                                        "***HVN WRSetSSLInfo:  %d (Send)",
+                                        "***HVN WRInitiate:  %d",
                                         "HVN: End send to %s, netstatus %d"};
     if (!BeginTransfer(kSend, url)) return FXNET_BADREQUEST;
 
@@ -108,8 +112,8 @@ FxNetStatus HVNNetRequest::SendPlusHeadersContent(const FxString& url, FxBuffer*
     m_access->GetTempFilePath(tempPath);
     uint32_t status = WR_BADARGUMENT;
     if (request) {
-        m_transfer = fx::WRSendDataRequest(&status, m_access->GetHVNSession(), url, request->View(), tempPath,
-                                           HVNNetRequestCallback, this);
+        m_transfer = fx::WRSendDataRequest(
+            &status, m_access->GetHVNSession(), url, request->View(), tempPath, HVNNetRequestCallback, this);
     }
     return RunTransfer(kSend, url, status, contentType, headers);
 }

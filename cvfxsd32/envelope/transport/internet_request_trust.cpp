@@ -142,8 +142,8 @@ uint32_t HVNNetRequest::CheckCertificate(const SSLCertificateChain* chain, uint3
     if (const FxCertStatus status = CheckID(server); status != FXCERT_OK) return status;
     if (const FxCertStatus status = CheckName(server); status != FXCERT_OK) return status;
 
-    fx::LogLine<FxNetAccess::kLogCertificateNotice>(m_access, "HVN: Received trusted root %d (%s)", rootId,
-                                                    LabelOf(rootId));
+    fx::LogLine<FxNetAccess::kLogCertificateNotice>(
+        m_access, "HVN: Received trusted root %d (%s)", rootId, LabelOf(rootId));
     return FXCERT_OK;
 }
 

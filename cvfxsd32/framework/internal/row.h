@@ -44,22 +44,22 @@ enum Rules : uint32_t {
     kUsualRules = 0,
 
     // Setters (classes only)
-    kKeepsEmptyText = 1 << 0,          ///< A text is stored and marked as it comes, even an empty one.
-    kRefusesQuietly = 1 << 1,          ///< A refused text changes nothing, and only its conversion warns.
-    kLeavesReplacedChild = 1 << 2,     ///< A child setter does not delete the child it replaces.
+    kKeepsEmptyText = 1 << 0,         ///< A text is stored and marked as it comes, even an empty one.
+    kRefusesQuietly = 1 << 1,         ///< A refused text changes nothing, and only its conversion warns.
+    kLeavesReplacedChild = 1 << 2,    ///< A child setter does not delete the child it replaces.
     kRefusalChangesNothing = 1 << 3,  ///< A refused text leaves the member alone even while its tag is absent.
 
     // Parsing (classes only)
     kIgnoresOtherElements = 1 << 4,    ///< An element without a row is answered with success.
     kIgnoresOtherAggregates = 1 << 5,  ///< A start tag without a row is answered with success.
     kNeedsParserOnlyToPush = 1 << 6,   ///< Without a parser, a start tag is still looked up and its child made.
-    kReplacesQuietly = 1 << 7,        ///< A repeated single child replaces the earlier one without a warning.
+    kReplacesQuietly = 1 << 7,         ///< A repeated single child replaces the earlier one without a warning.
 
     // Parsing
     kRefusalEndsParse = 1 << 8,  ///< The element is refused when its setter gives 0.
     kMarkedByParsing = 1 << 9,   ///< The element is marked whatever its setter did.
-    kKeepsOwnVersion = 1 << 10,   ///< The child is pushed without being handed its parent's version.
-    kNotRead = 1 << 11,           ///< The handlers treat the tag as one without a row.
+    kKeepsOwnVersion = 1 << 10,  ///< The child is pushed without being handed its parent's version.
+    kNotRead = 1 << 11,          ///< The handlers treat the tag as one without a row.
 
     // Writing
     kNotWritten = 1 << 12,

@@ -13,9 +13,12 @@ constexpr auto FxYearToDateLine::AmountRows() {
 
 constexpr auto FxEarningsLine::WorkRows() {
     using Self = FxEarningsLine;
-    return Describe(BareElement<&Self::m_itemName>(FXTAG_V_PITEMNAME), BareElement<&Self::m_hours>(FXTAG_V_HRS),
-                    BareElement<&Self::m_class>(FXTAG_V_CLASS), BareElement<&Self::m_job>(FXTAG_V_JOB),
-                    BareElement<&Self::m_serviceItem>(FXTAG_V_ITEM), BareElement<&Self::m_wcCode>(FXTAG_V_WCCODE));
+    return Describe(BareElement<&Self::m_itemName>(FXTAG_V_PITEMNAME),
+                    BareElement<&Self::m_hours>(FXTAG_V_HRS),
+                    BareElement<&Self::m_class>(FXTAG_V_CLASS),
+                    BareElement<&Self::m_job>(FXTAG_V_JOB),
+                    BareElement<&Self::m_serviceItem>(FXTAG_V_ITEM),
+                    BareElement<&Self::m_wcCode>(FXTAG_V_WCCODE));
 }
 
 FxSalaryLine::FxSalaryLine() { SetType(FXTAG_V_SALARYLINE); }
@@ -43,8 +46,10 @@ uint16_t FxAdjustmentLine::SetExpensesByJob(const FxString& text) {
 const FxSchema& FxAdjustmentLine::Schema() const {
     using Self = FxAdjustmentLine;
     static constexpr auto description =
-        DescribePayroll(AmountRows(), BareElement<&Self::m_rate>(FXTAG_V_RATE).Required(),
-                        BareElement<&Self::m_itemName>(FXTAG_V_PITEMNAME), BareElement<&Self::m_quantity>(FXTAG_V_QTY),
+        DescribePayroll(AmountRows(),
+                        BareElement<&Self::m_rate>(FXTAG_V_RATE).Required(),
+                        BareElement<&Self::m_itemName>(FXTAG_V_PITEMNAME),
+                        BareElement<&Self::m_quantity>(FXTAG_V_QTY),
                         BareElement<&Self::m_byJob, &Self::SetExpensesByJob>(FXTAG_V_EXPBYJOB).Required());
     return kSchema<description>;
 }
@@ -53,13 +58,18 @@ FxTaxLine::FxTaxLine() { SetType(FXTAG_V_TAXLINE); }
 
 const FxSchema& FxTaxLine::Schema() const {
     using Self = FxTaxLine;
-    static constexpr auto description =
-        DescribePayroll(AmountRows(), BareElement<&Self::m_wageBase>(FXTAG_V_WB).Required(),
-                        BareElement<&Self::m_taxable>(FXTAG_V_TAXABLEWAGE).Required(),
-                        BareElement<&Self::m_itemName>(FXTAG_V_PITEMNAME),
-                        BareElement<&Self::m_tipsWageBase>(FXTAG_V_TIPSWB))
-            .ValidTags(FXTAG_V_PITEMID, FXTAG_V_AMT, FXTAG_V_YTDAMT, FXTAG_V_WB, FXTAG_V_TIPSWB, FXTAG_V_TAXABLEWAGE,
-                       FXTAG_V_PITEMNAME);
+    static constexpr auto description = DescribePayroll(AmountRows(),
+                                                        BareElement<&Self::m_wageBase>(FXTAG_V_WB).Required(),
+                                                        BareElement<&Self::m_taxable>(FXTAG_V_TAXABLEWAGE).Required(),
+                                                        BareElement<&Self::m_itemName>(FXTAG_V_PITEMNAME),
+                                                        BareElement<&Self::m_tipsWageBase>(FXTAG_V_TIPSWB))
+                                            .ValidTags(FXTAG_V_PITEMID,
+                                                       FXTAG_V_AMT,
+                                                       FXTAG_V_YTDAMT,
+                                                       FXTAG_V_WB,
+                                                       FXTAG_V_TIPSWB,
+                                                       FXTAG_V_TAXABLEWAGE,
+                                                       FXTAG_V_PITEMNAME);
     return kSchema<description>;
 }
 

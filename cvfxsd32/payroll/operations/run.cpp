@@ -41,7 +41,8 @@ const FxSchema& FxPayrollRun::Schema() const {
         DescribePayroll(TaggedElement<&Self::m_date>(FXTAG_V_DTPAYCHKS).Required(),
                         PayrollList<&Self::m_paychecks>(FXTAG_V_PAYCHK),
                         PayrollList<&Self::m_paycheckMods>(FXTAG_V_PAYCHKMOD),
-                        Child<&Self::m_taxes>(FXTAG_V_DISBURSEADVICE), Child<&Self::m_deposits>(FXTAG_V_DDADVICE))
+                        Child<&Self::m_taxes>(FXTAG_V_DISBURSEADVICE),
+                        Child<&Self::m_deposits>(FXTAG_V_DDADVICE))
             .ValidTags(FXTAG_V_PAYCHK, FXTAG_V_PAYCHKMOD, FXTAG_V_DISBURSEADVICE, FXTAG_V_DDADVICE, FXTAG_V_DTPAYCHKS);
     return kSchema<description>;
 }

@@ -32,10 +32,11 @@ FxDirectDepositStatus::FxDirectDepositStatus() { SetType(FXTAG_V_DDSTATUS); }
 
 const FxSchema& FxDirectDepositStatus::Schema() const {
     using Self = FxDirectDepositStatus;
-    static constexpr auto description = DescribePayroll(
-        TaggedElement<&Self::m_mode>(FXTAG_V_DDMODE).Required(), TaggedElement<&Self::m_limit>(FXTAG_V_LIMIT),
-        TaggedElement<&Self::m_reason>(FXTAG_V_REASONTEXT),
-        TaggedElement<&Self::m_fundingModel>(FXTAG_V_FUNDINGMODEL).With(kNotWritten));
+    static constexpr auto description =
+        DescribePayroll(TaggedElement<&Self::m_mode>(FXTAG_V_DDMODE).Required(),
+                        TaggedElement<&Self::m_limit>(FXTAG_V_LIMIT),
+                        TaggedElement<&Self::m_reason>(FXTAG_V_REASONTEXT),
+                        TaggedElement<&Self::m_fundingModel>(FXTAG_V_FUNDINGMODEL).With(kNotWritten));
     return kSchema<description>;
 }
 

@@ -34,9 +34,15 @@ const FxSchema& FxPayrollUpdateData::Schema() const {
                         PayrollList<&Self::m_itemMods>(FXTAG_V_PITEMMOD),
                         BareElement<&Self::m_deletedItems, &Self::AppendPayrollItemDelID>(FXTAG_V_PITEMDELID),
                         Child<&Self::m_companyMod>(FXTAG_V_COINFOMOD));
-    static constexpr auto description =
-        rows.ValidTags(FXTAG_V_PAYCHKMOD, FXTAG_V_PAYCHKDELID, FXTAG_V_PAYROLLTXMOD, FXTAG_V_PAYROLLTXDELID,
-                       FXTAG_V_EMPMOD, FXTAG_V_EMPDELID, FXTAG_V_PITEMMOD, FXTAG_V_PITEMDELID, FXTAG_V_COINFOMOD);
+    static constexpr auto description = rows.ValidTags(FXTAG_V_PAYCHKMOD,
+                                                       FXTAG_V_PAYCHKDELID,
+                                                       FXTAG_V_PAYROLLTXMOD,
+                                                       FXTAG_V_PAYROLLTXDELID,
+                                                       FXTAG_V_EMPMOD,
+                                                       FXTAG_V_EMPDELID,
+                                                       FXTAG_V_PITEMMOD,
+                                                       FXTAG_V_PITEMDELID,
+                                                       FXTAG_V_COINFOMOD);
     return kSchema<description>;
 }
 
@@ -55,12 +61,15 @@ uint16_t FxPayrollUpdateRs::Hold(FxTagID tag, ChildSlot& slot, FxDataObj* child)
 const FxSchema& FxPayrollUpdateRs::Schema() const {
     using Self = FxPayrollUpdateRs;
     static constexpr auto description =
-        Describe(Rows(), Element<&Self::m_nextPaycheck, &Self::SetPayCheckNextID>(FXTAG_V_PAYCHKNEXTID),
+        Describe(Rows(),
+                 Element<&Self::m_nextPaycheck, &Self::SetPayCheckNextID>(FXTAG_V_PAYCHKNEXTID),
                  Element<&Self::m_nextTransaction, &Self::SetPayrollTxNextID>(FXTAG_V_PAYROLLTXNEXTID),
                  Element<&Self::m_nextEmployee, &Self::SetEmployeeNextID>(FXTAG_V_EMPNEXTID),
                  Element<&Self::m_nextItem, &Self::SetPayrollItemNextID>(FXTAG_V_PITEMNEXTID),
-                 Child<&Self::m_data>(FXTAG_V_PAYROLLUPDATEDATA), Child<&Self::m_taxes>(FXTAG_V_TAXSERVSTATUS),
-                 Child<&Self::m_deposits>(FXTAG_V_DDSTATUS), Child<&Self::m_guideline>(FXTAG_V_GLSERVSTATUS))
+                 Child<&Self::m_data>(FXTAG_V_PAYROLLUPDATEDATA),
+                 Child<&Self::m_taxes>(FXTAG_V_TAXSERVSTATUS),
+                 Child<&Self::m_deposits>(FXTAG_V_DDSTATUS),
+                 Child<&Self::m_guideline>(FXTAG_V_GLSERVSTATUS))
             .With(kIgnoresOtherElements | kRefusesToBeCopied);
     return kSchema<description>;
 }

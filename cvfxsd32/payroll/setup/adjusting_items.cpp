@@ -41,9 +41,12 @@ FxAdditionItem::FxAdditionItem() { SetType(FXTAG_V_ADDITEM); }
 
 const FxSchema& FxAdditionItem::Schema() const {
     using Self = FxAdditionItem;
-    static constexpr auto description = DescribePayroll(
-        LeadingRows(), BareElement<&Self::m_expenseAccount>(FXTAG_V_EXPACCT).Required(), DefaultRows(),
-        BareElement<&Self::m_byJob, &Self::SetExpensesByJob>(FXTAG_V_EXPBYJOB).Required(), TaxFormRows());
+    static constexpr auto description =
+        DescribePayroll(LeadingRows(),
+                        BareElement<&Self::m_expenseAccount>(FXTAG_V_EXPACCT).Required(),
+                        DefaultRows(),
+                        BareElement<&Self::m_byJob, &Self::SetExpensesByJob>(FXTAG_V_EXPBYJOB).Required(),
+                        TaxFormRows());
     return kSchema<description>;
 }
 
@@ -52,10 +55,13 @@ FxDeductionItem::FxDeductionItem() { SetType(FXTAG_V_DEDUCTITEM); }
 const FxSchema& FxDeductionItem::Schema() const {
     using Self = FxDeductionItem;
     static constexpr auto description =
-        DescribePayroll(LeadingRows(), BareElement<&Self::m_account>(FXTAG_V_LIABACCT).Required(),
+        DescribePayroll(LeadingRows(),
+                        BareElement<&Self::m_account>(FXTAG_V_LIABACCT).Required(),
                         BareElement<&Self::m_agency>(FXTAG_V_LIABAGENCY).Required(),
                         BareElement<&Self::m_onService, &Self::SetOnService>(FXTAG_V_ONSERVICE).Required(),
-                        BareElement<&Self::m_companyID>(FXTAG_V_COMPID), DefaultRows(), TaxFormRows());
+                        BareElement<&Self::m_companyID>(FXTAG_V_COMPID),
+                        DefaultRows(),
+                        TaxFormRows());
     return kSchema<description>;
 }
 
@@ -63,11 +69,15 @@ FxContributionItem::FxContributionItem() { SetType(FXTAG_V_CONTRIBITEM); }
 
 const FxSchema& FxContributionItem::Schema() const {
     using Self = FxContributionItem;
-    static constexpr auto description = DescribePayroll(
-        LeadingRows(), BareElement<&Self::m_expenseAccount>(FXTAG_V_EXPACCT).Required(),
-        BareElement<&Self::m_account>(FXTAG_V_LIABACCT).Required(),
-        BareElement<&Self::m_agency>(FXTAG_V_LIABAGENCY).Required(), BareElement<&Self::m_companyID>(FXTAG_V_COMPID),
-        DefaultRows(), BareElement<&Self::m_byJob, &Self::SetExpensesByJob>(FXTAG_V_EXPBYJOB).Required(),
-        BareElement<&Self::m_onService, &Self::SetOnService>(FXTAG_V_ONSERVICE).Required(), TaxFormRows());
+    static constexpr auto description =
+        DescribePayroll(LeadingRows(),
+                        BareElement<&Self::m_expenseAccount>(FXTAG_V_EXPACCT).Required(),
+                        BareElement<&Self::m_account>(FXTAG_V_LIABACCT).Required(),
+                        BareElement<&Self::m_agency>(FXTAG_V_LIABAGENCY).Required(),
+                        BareElement<&Self::m_companyID>(FXTAG_V_COMPID),
+                        DefaultRows(),
+                        BareElement<&Self::m_byJob, &Self::SetExpensesByJob>(FXTAG_V_EXPBYJOB).Required(),
+                        BareElement<&Self::m_onService, &Self::SetOnService>(FXTAG_V_ONSERVICE).Required(),
+                        TaxFormRows());
     return kSchema<description>;
 }

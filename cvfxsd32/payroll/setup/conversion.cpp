@@ -4,8 +4,8 @@
 
 uint16_t FxPayrollDataConversion::StringToTaxFormLine(const FxString& text, FxTaxFormLine& value) {
     static constexpr const char* kOlderKeywords[] = {"", "TTT4", "TTT5", "TTT6"};
-    static constexpr FxTaxFormLine kTheirLines[] = {FXFORMLINE_NONE, FXFORMLINE_ROTH401K, FXFORMLINE_ROTH403B,
-                                                    FXFORMLINE_EELOCTAX};
+    static constexpr FxTaxFormLine kTheirLines[] = {
+        FXFORMLINE_NONE, FXFORMLINE_ROTH401K, FXFORMLINE_ROTH403B, FXFORMLINE_EELOCTAX};
 
     if (FxDataConversion::StringToKeyword(text, value)) return 1;
     uint16_t row = 0;

@@ -27,13 +27,18 @@ FxCommissionItem::FxCommissionItem() : FxCalculatedItem(FXCALC_NOTSET) { SetType
 const FxSchema& FxCommissionItem::Schema() const {
     using Self = FxCommissionItem;
     static constexpr auto rows =
-        DescribePayroll(CalculationRows(), BareElement<&Self::m_earningsTable>(FXTAG_V_EARNINGSTABLE),
+        DescribePayroll(CalculationRows(),
+                        BareElement<&Self::m_earningsTable>(FXTAG_V_EARNINGSTABLE),
                         BareElement<&Self::m_expenseAccount>(FXTAG_V_EXPACCT).Required(),
                         BareElement<&Self::m_defaultRate>(FXTAG_V_DEFRATE).Required(),
                         BareElement<&Self::m_byJob, &Self::SetExpensesByJob>(FXTAG_V_EXPBYJOB));
-    static constexpr auto description =
-        rows.ValidTags(FXTAG_V_CALCTYPE, FXTAG_V_ADJGROSS, FXTAG_V_BASEDONQTY, FXTAG_V_EXPACCT, FXTAG_V_DEFRATE,
-                       FXTAG_V_EXPBYJOB, FXTAG_V_EARNINGSTABLE);
+    static constexpr auto description = rows.ValidTags(FXTAG_V_CALCTYPE,
+                                                       FXTAG_V_ADJGROSS,
+                                                       FXTAG_V_BASEDONQTY,
+                                                       FXTAG_V_EXPACCT,
+                                                       FXTAG_V_DEFRATE,
+                                                       FXTAG_V_EXPBYJOB,
+                                                       FXTAG_V_EARNINGSTABLE);
     return kSchema<description>;
 }
 

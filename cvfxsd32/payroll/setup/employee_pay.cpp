@@ -30,10 +30,12 @@ FxPayroll::FxPayroll() { SetType(FXTAG_V_PAYROLL); }
 const FxSchema& FxPayroll::Schema() const {
     using Self = FxPayroll;
     static constexpr auto description =
-        DescribePayroll(TaggedElement<&Self::m_payPeriod>(FXTAG_V_PAYPD), TaggedElement<&Self::m_class>(FXTAG_V_CLASS),
+        DescribePayroll(TaggedElement<&Self::m_payPeriod>(FXTAG_V_PAYPD),
+                        TaggedElement<&Self::m_class>(FXTAG_V_CLASS),
                         TaggedElement<&Self::m_useTime>(FXTAG_V_USETIME).Required(),
                         TaggedElement<&Self::m_pensionPlanOverride>(FXTAG_V_PPLANOVERRIDE),
-                        PayrollList<&Self::m_wages>(FXTAG_V_WAGE), PayrollList<&Self::m_adjustments>(FXTAG_V_ADJ))
+                        PayrollList<&Self::m_wages>(FXTAG_V_WAGE),
+                        PayrollList<&Self::m_adjustments>(FXTAG_V_ADJ))
             .ValidTags(FXTAG_V_WAGE, FXTAG_V_ADJ, FXTAG_V_PAYPD, FXTAG_V_CLASS, FXTAG_V_USETIME, FXTAG_V_PPLANOVERRIDE);
     return kSchema<description>;
 }

@@ -26,7 +26,8 @@ FxEmployeeFit::FxEmployeeFit() { SetType(FXTAG_V_EMPFIT); }
 const FxSchema& FxEmployeeFit::Schema() const {
     using Self = FxEmployeeFit;
     static constexpr auto description =
-        DescribePayroll(Rows(), TaggedElement<&Self::m_filingStatus>(FXTAG_V_FEDFILESTATUS).Required(),
+        DescribePayroll(Rows(),
+                        TaggedElement<&Self::m_filingStatus>(FXTAG_V_FEDFILESTATUS).Required(),
                         TaggedElement<&Self::m_allowances>(FXTAG_V_ALLOWANCES).Required(),
                         TaggedElement<&Self::m_dependentClaim>(FXTAG_V_CLAIMDEPENDENTS).Required(),
                         TaggedElement<&Self::m_otherIncome>(FXTAG_V_OTHERINCOME).Required(),
@@ -34,9 +35,16 @@ const FxSchema& FxEmployeeFit::Schema() const {
                         TaggedElement<&Self::m_multipleJobs>(FXTAG_V_MULTIPLEJOBS).Required(),
                         TaggedElement<&Self::m_w4Year>(FXTAG_V_FEDW4EMPLOYEEPREF).Required(),
                         TaggedElement<&Self::m_extraWithhold>(FXTAG_V_EXTRAWITHHOLD).Required())
-            .ValidTags(FXTAG_V_FEDFILESTATUS, FXTAG_V_ALLOWANCES, FXTAG_V_EXTRAWITHHOLD, FXTAG_V_TAXLAWVER,
-                       FXTAG_V_TAXTBLMISCDATA, FXTAG_V_CLAIMDEPENDENTS, FXTAG_V_OTHERINCOME, FXTAG_V_DEDUCTIONS,
-                       FXTAG_V_MULTIPLEJOBS, FXTAG_V_FEDW4EMPLOYEEPREF);
+            .ValidTags(FXTAG_V_FEDFILESTATUS,
+                       FXTAG_V_ALLOWANCES,
+                       FXTAG_V_EXTRAWITHHOLD,
+                       FXTAG_V_TAXLAWVER,
+                       FXTAG_V_TAXTBLMISCDATA,
+                       FXTAG_V_CLAIMDEPENDENTS,
+                       FXTAG_V_OTHERINCOME,
+                       FXTAG_V_DEDUCTIONS,
+                       FXTAG_V_MULTIPLEJOBS,
+                       FXTAG_V_FEDW4EMPLOYEEPREF);
     return kSchema<description>;
 }
 
@@ -55,11 +63,16 @@ FxEmployeeSit::FxEmployeeSit() { SetType(FXTAG_V_EMPSIT); }
 const FxSchema& FxEmployeeSit::Schema() const {
     using Self = FxEmployeeSit;
     static constexpr auto description =
-        DescribePayroll(Rows(), TaggedElement<&Self::m_filingStatus>(FXTAG_V_STATEFILESTATUS).Required(),
+        DescribePayroll(Rows(),
+                        TaggedElement<&Self::m_filingStatus>(FXTAG_V_STATEFILESTATUS).Required(),
                         TaggedElement<&Self::m_allowances>(FXTAG_V_ALLOWANCES).Required(),
                         TaggedElement<&Self::m_extraWithhold>(FXTAG_V_EXTRAWITHHOLD).Required())
-            .ValidTags(FXTAG_V_STATEFILESTATUS, FXTAG_V_ALLOWANCES, FXTAG_V_EXTRAWITHHOLD, FXTAG_V_STATE,
-                       FXTAG_V_TAXLAWVER, FXTAG_V_TAXTBLMISCDATA);
+            .ValidTags(FXTAG_V_STATEFILESTATUS,
+                       FXTAG_V_ALLOWANCES,
+                       FXTAG_V_EXTRAWITHHOLD,
+                       FXTAG_V_STATE,
+                       FXTAG_V_TAXLAWVER,
+                       FXTAG_V_TAXTBLMISCDATA);
     return kSchema<description>;
 }
 
@@ -72,7 +85,8 @@ FxEmployeeOtherTax::FxEmployeeOtherTax() { SetType(FXTAG_V_EMPOTHERTAX); }
 const FxSchema& FxEmployeeOtherTax::Schema() const {
     using Self = FxEmployeeOtherTax;
     static constexpr auto description =
-        DescribePayroll(Rows(), TaggedElement<&Self::m_itemId>(FXTAG_V_PITEMID).Required(),
+        DescribePayroll(Rows(),
+                        TaggedElement<&Self::m_itemId>(FXTAG_V_PITEMID).Required(),
                         TaggedElement<&Self::m_w2Name>(FXTAG_V_W2NAME).Required())
             .ValidTags(FXTAG_V_PITEMID, FXTAG_V_W2NAME, FXTAG_V_TAXLAWVER, FXTAG_V_TAXTBLMISCDATA);
     return kSchema<description>;

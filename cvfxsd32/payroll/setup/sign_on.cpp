@@ -23,19 +23,45 @@ constexpr auto Text(FxTagID mark) {
 
 const FxSchema& PayrollSignOnRq::Schema() const {
     using Self = PayrollSignOnRq;
-    static constexpr auto description =
-        Describe(Rows(), Text<&Self::m_appVersionText>(FXTAG_V_PAYROLL), Text<&Self::m_appIdText>(FXTAG_V_ONSERVICE),
-                 Text<&Self::m_fileName>(FXTAG_V_CVFILENAME), Text<&Self::m_fileId>(FXTAG_V_CVFILEID),
-                 Text<&Self::m_ipAddress>(FXTAG_V_IPADDRESS), Text<&Self::m_userName>(FXTAG_V_CVUSERNAME),
-                 Text<&Self::m_ein>(FXTAG_V_RQEIN), Text<&Self::m_subscription>(FXTAG_V_SUBSCRIPTIONNUM),
-                 Text<&Self::m_token>(FXTAG_OAUTH2SIGNON))
-            .ValidTags(FXTAG_FI, FXTAG_DTCLIENT, FXTAG_LANGUAGE, FXTAG_APPID, FXTAG_APPVER, FXTAG_CLIENTUID,
-                       FXTAG_USERID, FXTAG_USERPASS, FXTAG_USERKEY, FXTAG_GENUSERKEY, FXTAG_SESSCOOKIE, FXTAG_V_PAYROLL,
-                       FXTAG_V_ONSERVICE, FXTAG_V_CVFILENAME, FXTAG_V_CVFILEID, FXTAG_V_IPADDRESS, FXTAG_V_CVUSERNAME,
-                       FXTAG_V_RQEIN, FXTAG_V_SUBSCRIPTIONNUM, FXTAG_OAUTH2SIGNON)
-            .RequiredTags(FXTAG_DTCLIENT, FXTAG_LANGUAGE, FXTAG_V_PAYROLL, FXTAG_V_ONSERVICE, FXTAG_V_CVFILENAME,
-                          FXTAG_V_CVFILEID, FXTAG_V_IPADDRESS, FXTAG_V_CVUSERNAME)
-            .With(kRefusesToBeCopied);
+    static constexpr auto description = Describe(Rows(),
+                                                 Text<&Self::m_appVersionText>(FXTAG_V_PAYROLL),
+                                                 Text<&Self::m_appIdText>(FXTAG_V_ONSERVICE),
+                                                 Text<&Self::m_fileName>(FXTAG_V_CVFILENAME),
+                                                 Text<&Self::m_fileId>(FXTAG_V_CVFILEID),
+                                                 Text<&Self::m_ipAddress>(FXTAG_V_IPADDRESS),
+                                                 Text<&Self::m_userName>(FXTAG_V_CVUSERNAME),
+                                                 Text<&Self::m_ein>(FXTAG_V_RQEIN),
+                                                 Text<&Self::m_subscription>(FXTAG_V_SUBSCRIPTIONNUM),
+                                                 Text<&Self::m_token>(FXTAG_OAUTH2SIGNON))
+                                            .ValidTags(FXTAG_FI,
+                                                       FXTAG_DTCLIENT,
+                                                       FXTAG_LANGUAGE,
+                                                       FXTAG_APPID,
+                                                       FXTAG_APPVER,
+                                                       FXTAG_CLIENTUID,
+                                                       FXTAG_USERID,
+                                                       FXTAG_USERPASS,
+                                                       FXTAG_USERKEY,
+                                                       FXTAG_GENUSERKEY,
+                                                       FXTAG_SESSCOOKIE,
+                                                       FXTAG_V_PAYROLL,
+                                                       FXTAG_V_ONSERVICE,
+                                                       FXTAG_V_CVFILENAME,
+                                                       FXTAG_V_CVFILEID,
+                                                       FXTAG_V_IPADDRESS,
+                                                       FXTAG_V_CVUSERNAME,
+                                                       FXTAG_V_RQEIN,
+                                                       FXTAG_V_SUBSCRIPTIONNUM,
+                                                       FXTAG_OAUTH2SIGNON)
+                                            .RequiredTags(FXTAG_DTCLIENT,
+                                                          FXTAG_LANGUAGE,
+                                                          FXTAG_V_PAYROLL,
+                                                          FXTAG_V_ONSERVICE,
+                                                          FXTAG_V_CVFILENAME,
+                                                          FXTAG_V_CVFILEID,
+                                                          FXTAG_V_IPADDRESS,
+                                                          FXTAG_V_CVUSERNAME)
+                                            .With(kRefusesToBeCopied);
     return kSchema<description>;
 }
 

@@ -8,12 +8,13 @@ FxEmployeeTaxQtd::FxEmployeeTaxQtd() { SetType(FXTAG_V_EMPTAXQTD); }
 
 const FxSchema& FxEmployeeTaxQtd::Schema() const {
     using Self = FxEmployeeTaxQtd;
-    static constexpr auto description = DescribePayroll(
-        BareElement<&Self::m_taxAmount>(FXTAG_V_TAXAMT).Required(),
-        BareElement<&Self::m_taxableWage>(FXTAG_V_TAXABLEWAGE),
-        BareElement<&Self::m_wageBase>(FXTAG_V_WAGEBASE).Required(), BareElement<&Self::m_federalTax>(FXTAG_V_FEDTAX),
-        BareElement<&Self::m_stateTax>(FXTAG_V_STATETAX), BareElement<&Self::m_otherTax>(FXTAG_V_OTHERTAX),
-        BareElement<&Self::m_w2Name>(FXTAG_V_W2NAME));
+    static constexpr auto description = DescribePayroll(BareElement<&Self::m_taxAmount>(FXTAG_V_TAXAMT).Required(),
+                                                        BareElement<&Self::m_taxableWage>(FXTAG_V_TAXABLEWAGE),
+                                                        BareElement<&Self::m_wageBase>(FXTAG_V_WAGEBASE).Required(),
+                                                        BareElement<&Self::m_federalTax>(FXTAG_V_FEDTAX),
+                                                        BareElement<&Self::m_stateTax>(FXTAG_V_STATETAX),
+                                                        BareElement<&Self::m_otherTax>(FXTAG_V_OTHERTAX),
+                                                        BareElement<&Self::m_w2Name>(FXTAG_V_W2NAME));
     return kSchema<description>;
 }
 

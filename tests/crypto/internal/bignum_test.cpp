@@ -173,8 +173,8 @@ TEST_F(BigNum, ExponentiationAgreesWithOpenSsl) {
 }
 
 TEST_F(BigNum, WindowsWidenWithTheExponent) {
-    const std::pair<int, uint32_t> cases[] = {{18, 2},  {19, 3},  {79, 3},   {80, 4},
-                                              {381, 4}, {382, 5}, {1019, 5}, {1020, 6}};
+    const std::pair<int, uint32_t> cases[] = {
+        {18, 2}, {19, 3}, {79, 3}, {80, 4}, {381, 4}, {382, 5}, {1019, 5}, {1020, 6}};
     for (const auto& [bits, width] : cases) {
         Number exponent(0xFF);
         FxBigNumShiftLeft(bits - 8, exponent);

@@ -101,9 +101,12 @@ TEST(NamedCurves, AgreeWithThoseThatOpenSslKnows) {
             OracleNumber field, a, b;
             EC_GROUP_get_curve(group, field, a, b, nullptr);
             Bytes base(2 * curve.FieldOctets() + 1);
-            EC_POINT_point2oct(group, EC_GROUP_get0_generator(group),
-                               curve.hybridBase ? POINT_CONVERSION_HYBRID : POINT_CONVERSION_UNCOMPRESSED, base.data(),
-                               base.size(), nullptr);
+            EC_POINT_point2oct(group,
+                               EC_GROUP_get0_generator(group),
+                               curve.hybridBase ? POINT_CONVERSION_HYBRID : POINT_CONVERSION_UNCOMPRESSED,
+                               base.data(),
+                               base.size(),
+                               nullptr);
             EXPECT_EQ(static_cast<int>(curve.fieldBits), EC_GROUP_get_degree(group));
             EXPECT_EQ(ToBytes(curve.field), ToBytes(field));
             EXPECT_EQ(ToBytes(curve.a), ToBytes(a, curve.FieldOctets()));
@@ -161,8 +164,13 @@ TEST(EcMultiply, UsesATableOfEveryWidth) {
     Dice dice;
     for (const auto& [width, points] : {std::pair{2, 2}, {4, 5}, {5, 11}, {6, 21}}) {
         Bytes table = curve.Table(width, points);
-        for (const Bytes& scalar : {Hex("01"), Hex("02"), Bytes(24, 0xFF), ToBytes(curve.params.curve.order),
-                                    dice.Draw(24), dice.Draw(24), Bytes(25, 0x55)}) {
+        for (const Bytes& scalar : {Hex("01"),
+                                    Hex("02"),
+                                    Bytes(24, 0xFF),
+                                    ToBytes(curve.params.curve.order),
+                                    dice.Draw(24),
+                                    dice.Draw(24),
+                                    Bytes(25, 0x55)}) {
             EXPECT_EQ(curve.Multiply(scalar, table), curve.Expected(scalar)) << width;
         }
         table[1 + points * 48] ^= 1;  // the first point of the second window

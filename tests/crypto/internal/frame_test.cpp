@@ -42,8 +42,10 @@ TEST(AlgorithmObject, RefusesOperationsOfAnotherKind) {
 }
 
 template <FxAlgStatus Status>
-constexpr FxCryptoAlgEntry kRefusing{&kMd5Info, Direction::kDecrypt, nullptr,
-                                     [](Binding&, const void*, uint32_t, const FxCancelCheck*) { return Status; }};
+constexpr FxCryptoAlgEntry kRefusing{
+    &kMd5Info, Direction::kDecrypt, nullptr, [](Binding&, const void*, uint32_t, const FxCancelCheck*) {
+        return Status;
+    }};
 
 TEST(Chooser, MovesOnAfterARefusalButNotAfterAFatalFailure) {
     const auto init = [](std::vector<const FxCryptoAlgEntry*> entries) {

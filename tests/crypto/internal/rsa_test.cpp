@@ -44,8 +44,11 @@ public:
     Bytes Sign(const Bytes& block) const {
         Oracle<BN_CTX, BN_CTX_free> context = BN_CTX_new();
         OracleNumber result;
-        BN_mod_exp(result, OracleNumber(block), OracleNumber(ToBytes(record.privateExponent)),
-                   OracleNumber(ToBytes(record.modulus)), context);
+        BN_mod_exp(result,
+                   OracleNumber(block),
+                   OracleNumber(ToBytes(record.privateExponent)),
+                   OracleNumber(ToBytes(record.modulus)),
+                   context);
         return ToBytes(result, size);
     }
 
@@ -102,8 +105,12 @@ TEST_F(Rsa, BlindsTheInputOfThePrivateKeyWithoutChangingTheResult) {
     static Bytes seen;
     RsaPrivateContext context;
     ASSERT_EQ(context.Init(Form<RsaBlindedKey>(key, FxKeyInfoRsaBlinded)), FXALG_OK);
-    context.arithmetic.modExpCrt = [](const FxBigNum& input, uint32_t count, const FxBigNum* primes,
-                                      const FxBigNum* exponents, const FxBigNum* coefficients, FxBigNum& out,
+    context.arithmetic.modExpCrt = [](const FxBigNum& input,
+                                      uint32_t count,
+                                      const FxBigNum* primes,
+                                      const FxBigNum* exponents,
+                                      const FxBigNum* coefficients,
+                                      FxBigNum& out,
                                       const FxCancelCheck* cancel) {
         uint32_t size = seen.size();
         FxBigNumToOctetsPadded(input, size, size, size, seen.data());
@@ -245,11 +252,11 @@ TEST_F(Rsa, RecoversSignedDataAndForgetsABadBlock) {
 TEST_F(Rsa, LetsAnImplementationReplaceThePadding) {
     FxCryptoAlgEntry entry = *FxCryptoRsaChooser[3];
     entry.bind = [](Binding& binding, const void* keyInfo, uint32_t parameter, const FxCancelCheck* cancel) {
-        binding.owner.replacementPadding = [](uint8_t*, uint32_t size, uint32_t& length, FxCryptoAlgObj*,
-                                              const FxCancelCheck*) {
-            length = size;
-            return FXCRYPTO_OK;
-        };
+        binding.owner.replacementPadding =
+            [](uint8_t*, uint32_t size, uint32_t& length, FxCryptoAlgObj*, const FxCancelCheck*) {
+                length = size;
+                return FXCRYPTO_OK;
+            };
         return FxCryptoRsaChooser[3]->bind(binding, keyInfo, parameter, cancel);
     };
     const FxCryptoAlgEntry* chooser[] = {&entry, nullptr};

@@ -83,14 +83,15 @@ TEST_F(Certificates, MachineStoreCountsWithoutRootsOrWithBuiltInOnes) {
     const Setup ofx = &FxNetRequest::AddVeriSignOFXCARoot;
     const Setup rsa = &FxNetRequest::AddRSAServerRoot;
     const Setup hollow = [](auto& request) { EXPECT_TRUE(request.AddTrustedRootBER("", 0, 1000)); };
-    Check("localhost", {
-                           {"no roots", {}, FXNET_OK, kAccepted + "0 (none)"},
-                           {"built-in", {ofx, branding}, FXNET_OK, kAccepted + "2000"},
-                           {"built-in and another's", {Root("other-root", 7), rsa}, FXNET_OK, kAccepted + "4001"},
-                           {"built-in and its own", {branding, Root("root", 7)}, FXNET_OK, kAccepted + "7 "},
-                           {"only another's", {Root("other-root", 1000)}, FXNET_SSLFAILED, kUnknownIssuer},
-                           {"only bytes that are no certificate", {hollow}, FXNET_SSLFAILED, kUnknownIssuer},
-                       });
+    Check("localhost",
+          {
+              {"no roots", {}, FXNET_OK, kAccepted + "0 (none)"},
+              {"built-in", {ofx, branding}, FXNET_OK, kAccepted + "2000"},
+              {"built-in and another's", {Root("other-root", 7), rsa}, FXNET_OK, kAccepted + "4001"},
+              {"built-in and its own", {branding, Root("root", 7)}, FXNET_OK, kAccepted + "7 "},
+              {"only another's", {Root("other-root", 1000)}, FXNET_SSLFAILED, kUnknownIssuer},
+              {"only bytes that are no certificate", {hollow}, FXNET_SSLFAILED, kUnknownIssuer},
+          });
 }
 
 TEST_F(Certificates, HostRootsAnchorAChainThatTheMachineDoesNotKnow) {
@@ -116,8 +117,9 @@ TEST_F(Certificates, DateAndHostNameAreVerified) {
 }
 
 TEST_F(Certificates, EachCertificateMustBeMeantForItsUse) {
-    Check("forged", {{"issued by a server", {}, FXNET_SSLFAILED, kError + "79"},
-                     {"issued by a trusted server", {Root("wrong-host", 1)}, FXNET_SSLFAILED, kError + "79"}});
+    Check("forged",
+          {{"issued by a server", {}, FXNET_SSLFAILED, kError + "79"},
+           {"issued by a trusted server", {Root("wrong-host", 1)}, FXNET_SSLFAILED, kError + "79"}});
     Check("client-only", {{"a client's", {}, FXNET_SSLFAILED, kError + "26"}});
 }
 
@@ -138,17 +140,18 @@ TEST_F(Certificates, ServerBehindAProxyIsCheckedUnderItsOwnName) {
 }
 
 TEST_F(Certificates, PinsApplyWithAndWithoutVerification) {
-    Check("localhost", {
-                           {"second id", {Id("expired"), Id("localhost")}, FXNET_OK, kAccepted},
-                           {"the root's id", {Id("root")}, FXNET_SSLFAILED, kWrongId},
-                           {"DNS name", {Name("bank.example"), Name("localhost")}, FXNET_OK, kAccepted},
-                           {"common name", {Name("Loopback server")}, FXNET_OK, kAccepted},
-                           {"the root's name", {Name("Loopback root")}, FXNET_SSLFAILED, kWrongName},
-                           {"right id, wrong name", {Id("localhost"), Name("local")}, FXNET_SSLFAILED, kWrongName},
-                           {"unverified, right id", {Verify(0), Id("localhost")}, FXNET_OK, kAccepted},
-                           {"unverified, wrong id", {Verify(0), Id("expired")}, FXNET_SSLFAILED, kWrongId},
-                           {"unverified, wrong name", {Verify(0), Name("local")}, FXNET_SSLFAILED, kWrongName},
-                       });
+    Check("localhost",
+          {
+              {"second id", {Id("expired"), Id("localhost")}, FXNET_OK, kAccepted},
+              {"the root's id", {Id("root")}, FXNET_SSLFAILED, kWrongId},
+              {"DNS name", {Name("bank.example"), Name("localhost")}, FXNET_OK, kAccepted},
+              {"common name", {Name("Loopback server")}, FXNET_OK, kAccepted},
+              {"the root's name", {Name("Loopback root")}, FXNET_SSLFAILED, kWrongName},
+              {"right id, wrong name", {Id("localhost"), Name("local")}, FXNET_SSLFAILED, kWrongName},
+              {"unverified, right id", {Verify(0), Id("localhost")}, FXNET_OK, kAccepted},
+              {"unverified, wrong id", {Verify(0), Id("expired")}, FXNET_SSLFAILED, kWrongId},
+              {"unverified, wrong name", {Verify(0), Name("local")}, FXNET_SSLFAILED, kWrongName},
+          });
 }
 
 TEST_F(Certificates, EachTransferIsCheckedAnewBeforeItIsSent) {

@@ -245,8 +245,10 @@ TEST(Internet, RequestsThatCannotBeMade) {
 
     host.log.clear();
     EXPECT_EQ(host.request->Get(""), FXNET_BADREQUEST);
-    EXPECT_EQ(host.log, (Lines{"1 HVN: Beginning get from ", "1 ***HVN: WRGetFileRequest returns 3",
-                               "1 HVN: End get from , netstatus 8"}));
+    EXPECT_EQ(host.log,
+              (Lines{"1 HVN: Beginning get from ",
+                     "1 ***HVN: WRGetFileRequest returns 3",
+                     "1 HVN: End get from , netstatus 8"}));
 
     EXPECT_EQ(host.Send(std::string(60'000, 'x')), FXNET_BADREQUEST);
     EXPECT_LT(host.log.back().size(), 1100u);

@@ -119,8 +119,10 @@ std::vector<Field> FieldsOf(const Form& form) {
     for (std::string word; words >> word;) {
         const size_t kind = word.find(':') + 1;
         const size_t digits = std::min(word.find_first_of("0123456789?", kind), word.size());
-        fields.push_back({word.substr(0, kind - 1), word.substr(kind, digits - kind),
-                          std::strtoul(word.c_str() + digits, nullptr, 10), !word.ends_with('?')});
+        fields.push_back({word.substr(0, kind - 1),
+                          word.substr(kind, digits - kind),
+                          std::strtoul(word.c_str() + digits, nullptr, 10),
+                          !word.ends_with('?')});
     }
     return fields;
 }

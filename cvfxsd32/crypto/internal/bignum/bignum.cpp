@@ -11,8 +11,8 @@ FxAlgStatus FxBigNumMapError(int32_t code) {
     // Beside this layer's own codes stand those that replacement arithmetic may give.
     static constexpr int32_t kNoMemory[] = {FXBIG_NOMEMORY, 1001};
     static constexpr int32_t kTooSmall[] = {FXBIG_TOOWIDE, 505, 1008};
-    static constexpr int32_t kBadData[] = {100,  101,  500,  501,  503,  504,  507,  1002,
-                                           1007, 1009, 1010, 1011, 1012, 1201, 1202, 1203};
+    static constexpr int32_t kBadData[] = {
+        100, 101, 500, 501, 503, 504, 507, 1002, 1007, 1009, 1010, 1011, 1012, 1201, 1202, 1203};
     const auto isIn = [code](const auto& codes) { return std::ranges::find(codes, code) != std::end(codes); };
 
     if (code == FXBIG_BADMODULUS) return FXALG_UNUSABLEKEY;

@@ -91,8 +91,8 @@ FxBigNumResult FxMontMultiply(const FxBigNum& a, const FxBigNum& b, const FxBigN
 FxBigNumResult FxMontSquareFast(const FxBigNum& a, const FxBigNum& m, Limb inverse, FxBigNum& out) {
     const Kernels* kernels = FindKernels(m.length);
     if (!kernels || a.length > m.length) return FxMontSquare(a, m, inverse, out);
-    return ReduceByKernel(*kernels, m, inverse, out,
-                          [&](Limb* product) { kernels->square(product, Widened(a, m.length)); });
+    return ReduceByKernel(
+        *kernels, m, inverse, out, [&](Limb* product) { kernels->square(product, Widened(a, m.length)); });
 }
 
 FxBigNumResult FxMontMultiplyFast(const FxBigNum& a, const FxBigNum& b, const FxBigNum& m, Limb inverse,

@@ -97,10 +97,10 @@ FxAlgStatus BindCbc(Binding& binding, const void* key, uint32_t mode, const FxCa
 }
 
 constexpr FxCryptoInfoType kCbcInfo{.methods = IvCipherMethods<IvForm::kBytes>()};
-constexpr FxCryptoAlgEntry kDecryption{&kCbcInfo, Direction::kDecrypt, &FxKeyInfoTripleDes,
-                                       BindCbc<Direction::kDecrypt>};
-constexpr FxCryptoAlgEntry kEncryption{&kCbcInfo, Direction::kEncrypt, &FxKeyInfoTripleDes,
-                                       BindCbc<Direction::kEncrypt>};
+constexpr FxCryptoAlgEntry kDecryption{
+    &kCbcInfo, Direction::kDecrypt, &FxKeyInfoTripleDes, BindCbc<Direction::kDecrypt>};
+constexpr FxCryptoAlgEntry kEncryption{
+    &kCbcInfo, Direction::kEncrypt, &FxKeyInfoTripleDes, BindCbc<Direction::kEncrypt>};
 
 FxCryptoError AddPlainBytes(FxCryptoKeyObj& key, const void* value) {
     FxCryptoItem bytes = *static_cast<const FxCryptoItem*>(value);

@@ -103,8 +103,8 @@ FxCryptoError AddMultiPrime(FxCryptoKeyObj& key, const void* value) {
 
 FxCryptoError AddTwoPrime(FxCryptoKeyObj& key, const void* value) {
     const auto& two = *static_cast<const RsaTwoPrimeKey*>(value);
-    const RsaMultiPrimeKey record{two.modulus, two.publicExponent, two.privateExponent, 2,
-                                  two.primes,  two.exponents,      &two.coefficient};
+    const RsaMultiPrimeKey record{
+        two.modulus, two.publicExponent, two.privateExponent, 2, two.primes, two.exponents, &two.coefficient};
     return AddMultiPrime(key, &record);
 }
 

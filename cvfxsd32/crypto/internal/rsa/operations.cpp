@@ -69,8 +69,13 @@ FxAlgStatus RunBlock(const RsaPublicContext& context, Output output, const uint8
 
 FxBigNumResult PrivatePower(const RsaPrivateContext& context, const FxBigNum& x, FxBigNum& y,
                             const FxCancelCheck* cancel) {
-    return context.arithmetic.modExpCrt(x, context.primes.size(), context.primes.data(), context.exponents.data(),
-                                        context.coefficients.data(), y, cancel);
+    return context.arithmetic.modExpCrt(x,
+                                        context.primes.size(),
+                                        context.primes.data(),
+                                        context.exponents.data(),
+                                        context.coefficients.data(),
+                                        y,
+                                        cancel);
 }
 
 FxBigNumResult BlindedPower(const RsaPrivateContext& context, const RsaBlindingPair& pair, const FxBigNum& x,
@@ -128,9 +133,14 @@ FxAlgStatus FxRsaPrivateBlock(const RsaPrivateContext& context, Output output, c
             return BlindedPower(context, context.storedPair, x, y, cancel);
         }
         RsaBlindingPair pair;
-        const FxBigNumResult result =
-            MakeBlindingPair(context.primes[0], context.primes[1], {input, context.blockSize}, context.publicExponent,
-                             context.modulus, context.arithmetic, pair, cancel);
+        const FxBigNumResult result = MakeBlindingPair(context.primes[0],
+                                                       context.primes[1],
+                                                       {input, context.blockSize},
+                                                       context.publicExponent,
+                                                       context.modulus,
+                                                       context.arithmetic,
+                                                       pair,
+                                                       cancel);
         return result != FXBIG_OK ? result : BlindedPower(context, pair, x, y, cancel);
     });
 }

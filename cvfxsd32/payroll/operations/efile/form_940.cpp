@@ -44,7 +44,9 @@ const FxSchema& FxPfStateContribution::Schema() const {
                      .With(kNoBlame),
                  Element<&Self::m_creditReductionWages>(FXTAG_V_CREDITREDUCTIONWAGES).Required(),
                  Children<&Self::m_rates>(FXTAG_V_EXPERIENCERATEDATA).Required())
-            .ValidTags(FXTAG_V_EXPERIENCERATEDATA, FXTAG_V_STATECODE, FXTAG_V_STATEREPORTINGNUMBER,
+            .ValidTags(FXTAG_V_EXPERIENCERATEDATA,
+                       FXTAG_V_STATECODE,
+                       FXTAG_V_STATEREPORTINGNUMBER,
                        FXTAG_V_CREDITREDUCTIONWAGES);
     return kSchema<description>;
 }
@@ -55,7 +57,10 @@ FxPfIrs940::FxPfIrs940() { SetType(FXTAG_V_IRS940); }
 const FxSchema& FxPfIrs940::Schema() const {
     using Self = FxPfIrs940;
     static constexpr auto description =
-        Describe(ValidTag(FXTAG_V_EXEMPTION), ValidTag(FXTAG_V_STATECONTRIBUTION), FilingRows(), EmployerRows(),
+        Describe(ValidTag(FXTAG_V_EXEMPTION),
+                 ValidTag(FXTAG_V_STATECONTRIBUTION),
+                 FilingRows(),
+                 EmployerRows(),
                  Element<&Self::m_finalReturn>(FXTAG_V_FINALRETURN).Required(),
                  Element<&Self::m_questionA>(FXTAG_V_QUESTIONA).Required(),
                  Element<&Self::m_questionB>(FXTAG_V_QUESTIONB).Required(),

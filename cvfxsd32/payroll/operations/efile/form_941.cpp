@@ -24,7 +24,9 @@ FxPfIrs941::FxPfIrs941() { SetType(FXTAG_V_IRS941); }
 const FxSchema& FxPfIrs941::Schema() const {
     using Self = FxPfIrs941;
     static constexpr auto description =
-        Describe(ValidTag(FXTAG_V_MONTHLIABILITY), FilingRows(), EmployerRows(),
+        Describe(ValidTag(FXTAG_V_MONTHLIABILITY),
+                 FilingRows(),
+                 EmployerRows(),
                  Element<&Self::m_taxPeriod>(FXTAG_V_TAXPERIOD).Required(),
                  Element<&Self::m_finalReturn>(FXTAG_V_FINALRETURN).Required(),
                  Element<&Self::m_depositStateCode>(FXTAG_V_DEPOSITSTATECODE).Required(),

@@ -8,9 +8,10 @@ FxPfEFileRq::FxPfEFileRq() { SetType(FXTAG_V_EFILERQ); }
 
 const FxSchema& FxPfEFileRq::Schema() const {
     using Self = FxPfEFileRq;
-    static constexpr auto description =
-        Describe(Child<&Self::m_irs940>(FXTAG_V_IRS940), Child<&Self::m_irs941>(FXTAG_V_IRS941),
-                 Child<&Self::m_payment>(FXTAG_V_EPAY), Child<&Self::m_wageStatements>(FXTAG_V_SSAW2W3));
+    static constexpr auto description = Describe(Child<&Self::m_irs940>(FXTAG_V_IRS940),
+                                                 Child<&Self::m_irs941>(FXTAG_V_IRS941),
+                                                 Child<&Self::m_payment>(FXTAG_V_EPAY),
+                                                 Child<&Self::m_wageStatements>(FXTAG_V_SSAW2W3));
     return kSchema<description>;
 }
 
@@ -18,12 +19,14 @@ FxPfEFileRs::FxPfEFileRs() { SetType(FXTAG_V_EFILERS); }
 
 const FxSchema& FxPfEFileRs::Schema() const {
     using Self = FxPfEFileRs;
-    static constexpr auto description = Describe(
-        Element<&Self::m_code>(FXTAG_V_TRXCODE).Required(), Element<&Self::m_message>(FXTAG_V_TRXMSG).Required(),
-        Element<&Self::m_thirdPartyCode>(FXTAG_V_TRX3PARTYCODE).Required(),
-        Element<&Self::m_thirdPartyMessage>(FXTAG_V_TRX3PARTYMSG).Required(),
-        Element<&Self::m_stamp>(FXTAG_V_TRXSTAMP).Required(), Element<&Self::m_status>(FXTAG_V_TRXSTATUS).Required(),
-        Element<&Self::m_postSendMessage>(FXTAG_V_TRXPOSTSENDMESSAGE).Required());
+    static constexpr auto description =
+        Describe(Element<&Self::m_code>(FXTAG_V_TRXCODE).Required(),
+                 Element<&Self::m_message>(FXTAG_V_TRXMSG).Required(),
+                 Element<&Self::m_thirdPartyCode>(FXTAG_V_TRX3PARTYCODE).Required(),
+                 Element<&Self::m_thirdPartyMessage>(FXTAG_V_TRX3PARTYMSG).Required(),
+                 Element<&Self::m_stamp>(FXTAG_V_TRXSTAMP).Required(),
+                 Element<&Self::m_status>(FXTAG_V_TRXSTATUS).Required(),
+                 Element<&Self::m_postSendMessage>(FXTAG_V_TRXPOSTSENDMESSAGE).Required());
     return kSchema<description>;
 }
 
@@ -42,9 +45,10 @@ FxPfEFileTrnRs::FxPfEFileTrnRs() { SetType(FXTAG_V_EFILETRNRS); }
 
 const FxSchema& FxPfEFileTrnRs::Schema() const {
     using Self = FxPfEFileTrnRs;
-    static constexpr auto description = Describe(
-        ValidTag(FXTAG_V_TRNUID).Required(), Child<&Self::m_status>(FXTAG_STATUS).Required().With(kNotRead),
-        Child<&Self::m_result>(FXTAG_V_EFILERS).Required().With(kNotRead), ValidTag(FXTAG_V_CLTCOOKIE).Required());
+    static constexpr auto description = Describe(ValidTag(FXTAG_V_TRNUID).Required(),
+                                                 Child<&Self::m_status>(FXTAG_STATUS).Required().With(kNotRead),
+                                                 Child<&Self::m_result>(FXTAG_V_EFILERS).Required().With(kNotRead),
+                                                 ValidTag(FXTAG_V_CLTCOOKIE).Required());
     return kSchema<description>;
 }
 
@@ -63,10 +67,11 @@ FxPfEFileSyncRs::FxPfEFileSyncRs() { SetType(FXTAG_V_EFILESYNCRS); }
 
 const FxSchema& FxPfEFileSyncRs::Schema() const {
     using Self = FxPfEFileSyncRs;
-    static constexpr auto description =
-        Describe(Element<&Self::m_token>(FXTAG_TOKEN).Required(), Element<&Self::m_lostSync>(FXTAG_LOSTSYNC).Required(),
-                 Element<&Self::m_trnUid>(FXTAG_TRNUID).Required(), Children<&Self::m_transactions>(FXTAG_V_EFILETRNRS))
-            .ValidTags(FXTAG_V_EFILETRNRS, FXTAG_TOKEN, FXTAG_LOSTSYNC, FXTAG_TRNUID);
+    static constexpr auto description = Describe(Element<&Self::m_token>(FXTAG_TOKEN).Required(),
+                                                 Element<&Self::m_lostSync>(FXTAG_LOSTSYNC).Required(),
+                                                 Element<&Self::m_trnUid>(FXTAG_TRNUID).Required(),
+                                                 Children<&Self::m_transactions>(FXTAG_V_EFILETRNRS))
+                                            .ValidTags(FXTAG_V_EFILETRNRS, FXTAG_TOKEN, FXTAG_LOSTSYNC, FXTAG_TRNUID);
     return kSchema<description>;
 }
 
