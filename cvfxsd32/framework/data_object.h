@@ -155,6 +155,13 @@ protected:
         return true;
     }
 
+    /// For the odd element of a class that otherwise refuses quietly: a text that does not convert gets the setter's
+    /// warning too.
+    template <class Member>
+    uint16_t StoreOrWarn(FxTagID tag, Member& member, const FxString& text) {
+        return Convert(tag, member, text) ? SetTag(tag) : Refuse(tag, text);
+    }
+
     /// Converts a whole number, and refuses one outside the range with `warning`. That number is stored all the same
     /// while the tag is absent.
     template <class Number>

@@ -40,7 +40,7 @@ const FxSchema& FxHourlyWageLine::Schema() const {
 FxAdjustmentLine::FxAdjustmentLine() { SetType(FXTAG_V_ADJLINE); }
 
 uint16_t FxAdjustmentLine::SetExpensesByJob(const FxString& text) {
-    return Convert(FXTAG_V_EXPBYJOB, m_byJob, text) ? SetTag(FXTAG_V_EXPBYJOB) : Refuse(FXTAG_V_EXPBYJOB, text);
+    return StoreOrWarn(FXTAG_V_EXPBYJOB, m_byJob, text);
 }
 
 const FxSchema& FxAdjustmentLine::Schema() const {

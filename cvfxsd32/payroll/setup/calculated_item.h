@@ -24,12 +24,6 @@ protected:
     /// Defined in internal/item_rows.h.
     static constexpr auto CalculationRows();
 
-    /// `StoreText` that follows the warning of a refused conversion with one that names the tag and this item.
-    template <class Member>
-    uint16_t StoreOrWarn(FxTagID tag, Member& member, const FxString& text) {
-        return Convert(tag, member, text) ? SetTag(tag) : Refuse(tag, text);
-    }
-
 private:
     FxCalculationType m_calculation;
     FxFlag m_adjustGross;

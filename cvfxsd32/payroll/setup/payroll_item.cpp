@@ -16,13 +16,10 @@ const FxSchema& FxDirectDepositItem::Schema() const {
 
 FxPayrollItem::FxPayrollItem() { SetType(FXTAG_V_PITEM); }
 
-uint16_t FxPayrollItem::SetInactive(const FxString& text) {
-    return Convert(FXTAG_V_INACTIVE, m_inactive, text) ? SetTag(FXTAG_V_INACTIVE) : Refuse(FXTAG_V_INACTIVE, text);
-}
+uint16_t FxPayrollItem::SetInactive(const FxString& text) { return StoreOrWarn(FXTAG_V_INACTIVE, m_inactive, text); }
 
 uint16_t FxPayrollItem::SetDetailType(const FxString& text) {
-    return Convert(FXTAG_V_DETAILTYPE, m_detailType, text) ? SetTag(FXTAG_V_DETAILTYPE)
-                                                           : Refuse(FXTAG_V_DETAILTYPE, text);
+    return StoreOrWarn(FXTAG_V_DETAILTYPE, m_detailType, text);
 }
 
 constexpr auto FxPayrollItem::Rows() {

@@ -22,9 +22,7 @@ FxEmployeeTaxYtd::FxEmployeeTaxYtd() { SetType(FXTAG_V_EMPTAXYTD); }
 
 FxEmployeeReportingQtd::FxEmployeeReportingQtd() { SetType(FXTAG_V_EMPRPTQTD); }
 
-uint16_t FxEmployeeReportingQtd::SetW2Code(const FxString& text) {
-    return Convert(FXTAG_V_W2CODE, m_w2Code, text) ? SetTag(FXTAG_V_W2CODE) : Refuse(FXTAG_V_W2CODE, text);
-}
+uint16_t FxEmployeeReportingQtd::SetW2Code(const FxString& text) { return StoreOrWarn(FXTAG_V_W2CODE, m_w2Code, text); }
 
 const FxSchema& FxEmployeeReportingQtd::Schema() const {
     using Self = FxEmployeeReportingQtd;
