@@ -121,7 +121,8 @@ FxNetStatus HVNNetRequest::SendPlusHeadersContent(const FxString& url, FxBuffer*
 // Forgets the last transfer. A callback of the running one cannot begin another.
 bool HVNNetRequest::BeginTransfer(const Direction& direction, const FxString& url) {
     if (m_transfer) return false;
-    fx::LogLine(m_access, direction.began, url.TextAt(0));  // first, since the log callback may still make a transfer
+    // This comes first, since the log callback may still make a transfer.
+    fx::LogLine(m_access, direction.began, fx::LoggedUrl(url.TextAt(0)).text);
     ForgetFile();
     DeleteFiles();
     m_headers.SetBufferOffset(0);
@@ -145,7 +146,7 @@ FxNetStatus HVNNetRequest::RunTransfer(const Direction& direction, const FxStrin
         if (result != FXNET_OK) m_replySize = 0;
         if (m_replySize == 0) DeleteFiles();
     }
-    fx::LogLine(m_access, direction.ended, url.TextAt(0), result);
+    fx::LogLine(m_access, direction.ended, fx::LoggedUrl(url.TextAt(0)).text, result);
     return result;
 }
 

@@ -217,6 +217,20 @@ TEST(Internet, TransferMadeFromTheFirstLogLineDoesNotStandInForTheOuterOne) {
     EXPECT_FALSE(host.Reply());
 }
 
+TEST(Internet, PasswordInAUrlIsNotLogged) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"none://pat:se:cr@et@bank:443/ofx", "none://pat:***@bank:443/ofx"},
+        {"none://pat@bank:443/ofx", "none://pat@bank:443/ofx"},
+        {"none://bank:443/ofx?to=pat@home", "none://bank:443/ofx?to=pat@home"},
+    };
+    for (const auto& [url, logged] : cases) {
+        Host host;
+        EXPECT_EQ(host.Send(url), FXNET_BADREQUEST);
+        EXPECT_EQ(host.log.front(), "1 HVN: Beginning send to " + logged);
+        EXPECT_EQ(host.log.back(), "1 HVN: End send to " + logged + ", netstatus 8");
+    }
+}
+
 TEST(Internet, ReplyWaitsInPrivateFilesAndIsAppended) {
     Server server;
     Host host;
