@@ -275,8 +275,13 @@ uint16_t FxDataObj::Adopt(fx::ChildSlot& slot, FxDataObj* child) {
 }
 
 uint16_t FxDataObj::StoreEntry(FxTagID tag, FxDynamicArrayDataObj& list, uint16_t index, FxDataObj* entry) {
+    if (!entry) return FXSET_REFUSED;
+    // An entry that is stored belongs to the list, so the result must not tell the caller to keep it.
+    const FxTagID marked = tag == FXTAG_NONE ? entry->GetType() : tag;
+    const bool canMark = IsValidTag(marked);
+    if (!canMark && !Schema().Has(fx::kTakesUnmarkedEntries)) return FXSET_REFUSED;
     if (!list.Set(index, entry)) return FXSET_REFUSED;
-    return SetTag(tag == FXTAG_NONE ? entry->GetType() : tag);
+    return canMark ? SetTag(marked) : uint16_t{FXSET_OK};
 }
 
 // Copying

@@ -181,7 +181,8 @@ protected:
     uint16_t Adopt(FxTagID tag, fx::ChildSlot& slot, FxDataObj* child);
     /// `Adopt` for a slot of several kinds: marks the child's own type, and clears that of the child it replaces.
     uint16_t Adopt(fx::ChildSlot& slot, FxDataObj* child);
-    /// Stores a list entry and marks the tag, or for `FXTAG_NONE` the entry's own type.
+    /// Stores a list entry and marks the tag, or for `FXTAG_NONE` the entry's own type. Refuses an entry whose tag this
+    /// object cannot mark, which then stays the caller's, unless the class takes unmarked entries.
     uint16_t StoreEntry(FxTagID tag, FxDynamicArrayDataObj& list, uint16_t index, FxDataObj* entry);
 
     /// The deep copy: values, children made through the factory, then the base members. 0 for a null source, and when a

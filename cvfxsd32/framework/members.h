@@ -74,8 +74,9 @@ public:
 /// `Get<Name>(index)`, `GetNum<Name>()` and `DeleteAll<Name>()`.
 ///
 /// Set and Append take ownership, delete the entry they replace and mark `tag` (the entry's own type for `FXTAG_NONE`).
-/// A null entry, or one that the list has no room for, gives 0 and stays the caller's. Append goes through Set, so one
-/// override sees every entry. DeleteAll leaves the mark.
+/// A null entry, one that the list has no room for, and one whose tag the holder cannot mark (as in a holder of version
+/// 0) give 0 and stay the caller's; the e-file lists take the last kind all the same and give 1. Append goes through
+/// Set, so one override sees every entry. DeleteAll leaves the mark.
 #define FX_LIST_OPERATIONS(Name, Class, tag, list)        \
     FX_LIST_ACCESSORS_AS(virtual, Name, Class, tag, list) \
     virtual void DeleteAll##Name() { list.DeleteAll(); }  \

@@ -28,10 +28,11 @@ TEST(MultipleTransfers, ReplyNeedsOnlyItsIdAndAlwaysNumbersTheStatus) {
     EXPECT_EQ(ChildTypes(*batch), "- INTERRS");
 }
 
-TEST(MultipleTransfers, AreKeptButNotWrittenInVersion1) {
+TEST(MultipleTransfers, AreRefusedInVersion1) {
     const auto batch = Make<FxMultiTransRq>(1);
-    EXPECT_EQ(batch->AppendInterRq(Make<FxInterRq>().release()), FXSET_REFUSED);
-    EXPECT_EQ(batch->GetNumInterRq(), 1);
+    const auto transfer = Make<FxInterRq>();
+    EXPECT_EQ(batch->AppendInterRq(transfer.get()), FXSET_REFUSED);
+    EXPECT_EQ(batch->GetNumInterRq(), 0);
     EXPECT_EQ(Written(*batch), "<MULTIINTERTRNRQ>\n</MULTIINTERTRNRQ>\n");
 }
 

@@ -45,8 +45,9 @@ TEST(AccountInfo, CopyReplacesEntriesOfAnotherKindAndRefusesUnknownOnes) {
     EXPECT_EQ(test::ChildTypes(*target), "CCACCTINFO");
     EXPECT_NE(dynamic_cast<FxCCAccountInfo*>(target->GetAccountInfoBase(0)), nullptr);
 
-    EXPECT_EQ(source->AppendAccountInfoBase(new FxAccountInfoBase), FXSET_REFUSED);
-    EXPECT_EQ(target->DeepCopyFrom(source.get()), 0);
+    FxAccountInfoBase untyped;  // stays ours: the list cannot mark it
+    EXPECT_EQ(source->AppendAccountInfoBase(&untyped), FXSET_REFUSED);
+    EXPECT_EQ(source->GetNumAccountInfoBase(), 1);
     EXPECT_EQ(source->DeepCopyFrom(source.get()), 1);
     EXPECT_EQ(FxBankAccountInfo().DeepCopyFrom(source->GetAccountInfoBase(0)), 0);
 }

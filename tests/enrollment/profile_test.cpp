@@ -47,10 +47,11 @@ TEST(MessageSetProfile, MakesTheDescriptorOfATag) {
     EXPECT_EQ(test::ChildTypes(*entry), "- BANKMSGSETV2");
 }
 
-TEST(MessageSetProfile, CannotBeCopiedWithAnUntypedDescriptor) {
+TEST(MessageSetProfile, RefusesAnUntypedDescriptor) {
     const auto entry = Make<FxMessageSetProfile>();
-    entry->AppendMessageSetVersion(new FxMessageSetVersion(1));
-    EXPECT_EQ(FxMessageSetProfile().DeepCopyFrom(entry.get()), 0);
+    FxMessageSetVersion untyped(1);
+    EXPECT_EQ(entry->AppendMessageSetVersion(&untyped), FXSET_REFUSED);
+    EXPECT_EQ(entry->GetNumMessageSetVersion(), 0);
 }
 
 TEST(SignOnInfo, HasThreePasswordTypes) {

@@ -119,7 +119,8 @@ TEST(Envelope, AMessageSetWritesItsOwnKindsInItsOwnOrder) {
     const std::unique_ptr<FxMessageSetRq> set(NewOfType<FxMessageSetRq>(FXTAG_BANKMSGSRQV1));
     EXPECT_EQ(set->AppendSync(NewOfType<FxSyncRq>(FXTAG_STPCHKSYNCRQ)), FXSET_OK);
     EXPECT_EQ(set->AppendTrans(NewOfType<FxTransRq>(FXTAG_STMTENDTRNRQ)), FXSET_OK);
-    EXPECT_EQ(set->AppendTrans(NewOfType<FxTransRq>(FXTAG_PMTTRNRQ)), FXSET_REFUSED);
+    const std::unique_ptr<FxTransRq> foreign(NewOfType<FxTransRq>(FXTAG_PMTTRNRQ));
+    EXPECT_EQ(set->AppendTrans(foreign.get()), FXSET_REFUSED);
     EXPECT_EQ(set->AppendTrans(NewOfType<FxTransRq>(FXTAG_STMTTRNRQ)), FXSET_OK);
     FxSyncRq beyond;
     EXPECT_EQ(set->SetSync(2, &beyond), FXSET_REFUSED);

@@ -10,8 +10,13 @@ TEST(Subclass, OfAMessageSetSeesAnAppendedWrapperInItsSetter) {
         }
         std::vector<int> indexes;
     } set;
-    set.AppendTrans(new FxTransRq);
-    set.AppendTrans(new FxTransRq);
+    set.SetType(FXTAG_BANKMSGSRQV1);
+    set.SetMsgSetVersion(1);
+    for (int i = 0; i < 2; ++i) {
+        auto* wrapper = new FxTransRq;
+        wrapper->SetType(FXTAG_STMTTRNRQ);
+        EXPECT_EQ(set.AppendTrans(wrapper), FXSET_OK);
+    }
     EXPECT_EQ(set.indexes, (std::vector{0, 1}));
 }
 

@@ -77,6 +77,9 @@ enum Rules : uint32_t {
     kCopiesValuesOnly = 1 << 20,    ///< (Classes only.) The deep copy leaves the marks, type and version.
     kCopyRefusesSurplus = 1 << 21,  ///< The deep copy fails when the target's list is longer than the source's.
     kRefusesToBeCopied = 1 << 22,   ///< (Classes only.) A deep copy with such a source fails.
+
+    // Lists (classes only)
+    kTakesUnmarkedEntries = 1 << 23,  ///< Set and Append take an entry whose tag cannot be marked, and give 1.
 };
 
 constexpr Rules operator|(Rules a, Rules b) { return static_cast<Rules>(static_cast<uint32_t>(a) | b); }

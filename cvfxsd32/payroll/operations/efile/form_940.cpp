@@ -47,7 +47,8 @@ const FxSchema& FxPfStateContribution::Schema() const {
             .ValidTags(FXTAG_V_EXPERIENCERATEDATA,
                        FXTAG_V_STATECODE,
                        FXTAG_V_STATEREPORTINGNUMBER,
-                       FXTAG_V_CREDITREDUCTIONWAGES);
+                       FXTAG_V_CREDITREDUCTIONWAGES)
+            .With(kTakesUnmarkedEntries);
     return kSchema<description>;
 }
 
@@ -80,6 +81,7 @@ const FxSchema& FxPfIrs940::Schema() const {
                  Element<&Self::m_quarter3Liability>(FXTAG_V_QUARTER3LIABILITY).Required(),
                  Element<&Self::m_quarter4Liability>(FXTAG_V_QUARTER4LIABILITY).Required(),
                  Children<&Self::m_exemptions>(FXTAG_V_EXEMPTION).Versions(FXVERSIONS_NONE),
-                 Children<&Self::m_states>(FXTAG_V_STATECONTRIBUTION).Versions(FXVERSIONS_NONE));
+                 Children<&Self::m_states>(FXTAG_V_STATECONTRIBUTION).Versions(FXVERSIONS_NONE))
+            .With(kTakesUnmarkedEntries);
     return kSchema<description>;
 }

@@ -65,6 +65,7 @@ const FxSchema& FxPfIrs941::Schema() const {
                  Element<&Self::m_month2Liability>(FXTAG_V_MONTH2LIABILITY).Required(),
                  Element<&Self::m_month3Liability>(FXTAG_V_MONTH3LIABILITY).Required(),
                  Element<&Self::m_quarterLiability>(FXTAG_V_TOTALQUARTERLIABILITY).Required(),
-                 Children<&Self::m_months>(FXTAG_V_MONTHLIABILITY).Versions(FXVERSIONS_NONE));
+                 Children<&Self::m_months>(FXTAG_V_MONTHLIABILITY).Versions(FXVERSIONS_NONE))
+            .With(kTakesUnmarkedEntries);
     return kSchema<description>;
 }

@@ -108,6 +108,7 @@ const FxSchema& FxPfSsaW2W3::Schema() const {
                                                        FXTAG_V_ISUPDATE,
                                                        FXTAG_V_DEBUGXMIT,
                                                        FXTAG_V_TESTXMIT)
-                                            .ChildOrder(FXTAG_V_W3, FXTAG_V_W2);
+                                            .ChildOrder(FXTAG_V_W3, FXTAG_V_W2)
+                                            .With(kTakesUnmarkedEntries);
     return kSchema<description>;
 }

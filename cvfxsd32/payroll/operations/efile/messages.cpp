@@ -59,7 +59,8 @@ const FxSchema& FxPfEFileSyncRq::Schema() const {
     static constexpr auto description = Describe(Element<&Self::m_token>(FXTAG_TOKEN).Required(),
                                                  Element<&Self::m_rejectIfMissing>(FXTAG_REJECTIFMISSING).Required(),
                                                  Children<&Self::m_transactions>(FXTAG_V_EFILETRNRQ))
-                                            .ValidTags(FXTAG_V_EFILETRNRQ, FXTAG_TOKEN, FXTAG_REJECTIFMISSING);
+                                            .ValidTags(FXTAG_V_EFILETRNRQ, FXTAG_TOKEN, FXTAG_REJECTIFMISSING)
+                                            .With(kTakesUnmarkedEntries);
     return kSchema<description>;
 }
 
@@ -71,7 +72,8 @@ const FxSchema& FxPfEFileSyncRs::Schema() const {
                                                  Element<&Self::m_lostSync>(FXTAG_LOSTSYNC).Required(),
                                                  Element<&Self::m_trnUid>(FXTAG_TRNUID).Required(),
                                                  Children<&Self::m_transactions>(FXTAG_V_EFILETRNRS))
-                                            .ValidTags(FXTAG_V_EFILETRNRS, FXTAG_TOKEN, FXTAG_LOSTSYNC, FXTAG_TRNUID);
+                                            .ValidTags(FXTAG_V_EFILETRNRS, FXTAG_TOKEN, FXTAG_LOSTSYNC, FXTAG_TRNUID)
+                                            .With(kTakesUnmarkedEntries);
     return kSchema<description>;
 }
 

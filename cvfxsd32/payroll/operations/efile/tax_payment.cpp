@@ -60,6 +60,7 @@ const FxSchema& FxPfEPay::Schema() const {
                        FXTAG_V_TAXPERIOD,
                        FXTAG_V_PAYMENTAMOUNT,
                        FXTAG_V_EXTRADATA)
-            .ChildOrder(FXTAG_V_OVERRIDES, FXTAG_V_BANKACCOUNT, FXTAG_V_SUBCATEGORY);
+            .ChildOrder(FXTAG_V_OVERRIDES, FXTAG_V_BANKACCOUNT, FXTAG_V_SUBCATEGORY)
+            .With(kTakesUnmarkedEntries);
     return kSchema<description>;
 }
