@@ -1,6 +1,7 @@
 #include "cvfxsd32/core/precision_integer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 #include "cvfxsd32/core/internal/ascii.h"
@@ -28,6 +29,15 @@ constexpr std::weak_ordering CompareScaled(__uint128_t a, int exponent, __uint12
     if (exponent < 0) return 0 <=> CompareScaled(b, -exponent, a);
     for (; exponent > 0 && a != 0 && a <= b; --exponent) a *= 10;
     return a <=> b;
+}
+
+/// The comma that a text uses as its point: the only comma of a text without a point, unless exactly three digits
+/// follow it, as in "1,234". Null when every comma groups digits.
+const char* DecimalComma(const char* text) {
+    const char* comma = std::strchr(text, ',');
+    if (!comma || std::strchr(comma + 1, ',') || std::strchr(text, '.')) return nullptr;
+    const std::string_view rest(comma + 1);
+    return rest.size() == 3 && std::ranges::all_of(rest, fx::ascii::IsDigit) ? nullptr : comma;
 }
 
 constexpr int16_t SignOfProduct(int16_t a, int16_t b) { return a == b ? 1 : -1; }
@@ -62,6 +72,10 @@ FxPrecisionInteger& FxPrecisionInteger::operator=(int32_t value) {
 }
 
 uint16_t FxPrecisionInteger::ConvertStringToFxPrecisionInteger(const char* text) {
+    return ReadText(text, text ? DecimalComma(text) : nullptr);
+}
+
+uint16_t FxPrecisionInteger::ReadText(const char* text, const char* decimalComma) {
     if (!text) text = "";
     Wide magnitude = 0;
     size_t digits = 0;
@@ -77,7 +91,7 @@ uint16_t FxPrecisionInteger::ConvertStringToFxPrecisionInteger(const char* text)
             if (tooLong) break;
             magnitude = magnitude * 10 + static_cast<unsigned>(*next - '0');
             decimals += afterPoint;
-        } else if (*next == '.' && !afterPoint) {
+        } else if ((*next == '.' || next == decimalComma) && !afterPoint) {
             afterPoint = true;
         } else if (*next != ',') {
             malformed = true;

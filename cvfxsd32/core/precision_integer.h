@@ -50,8 +50,10 @@ public:
         return *this = FxPrecisionInteger(value, 0);
     }
 
-    /// Reads an optional sign, digits and at most one point; commas are skipped. Gives 0 and logs a warning for any
-    /// other text, or for a value that `IsValid` refuses. What was read stays in the object either way.
+    /// Reads an optional sign, digits and at most one point; commas group digits and are skipped, but for the only
+    /// comma of a text without a point that is not followed by exactly three digits, which is the point: "-100,00" is
+    /// -100.00, while "1,234" is 1234. Gives 0 and logs a warning for any other text, or for a value that `IsValid`
+    /// refuses. What was read stays in the object either way.
     virtual uint16_t ConvertStringToFxPrecisionInteger(const char* text);
 
     virtual uint16_t operator==(const FxPrecisionInteger& other) const;
@@ -151,6 +153,9 @@ public:
     void ImportBinary(const void* record);
 
 protected:
+    /// The conversion, with the comma, if any, that stands for the point; every other comma is skipped.
+    uint16_t ReadText(const char* text, const char* decimalComma);
+
     /// Raises the smaller of the two scales to the larger.
     static void RightAlign(FxPrecisionInteger& a, FxPrecisionInteger& b);
     /// Non-zero when that bit of the magnitude is set.

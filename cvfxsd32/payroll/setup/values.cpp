@@ -74,11 +74,11 @@ uint16_t FxPayrollAmount::ConvertStringToFxPrecisionInteger(const char* text) {
     m_dollar = number.starts_with('$');
     number.remove_prefix(m_dollar);
     SetPercent(number.ends_with('%'));
-    if (!m_percent) return FxPrecisionInteger::ConvertStringToFxPrecisionInteger(number.data());
+    // Payroll amounts group digits with every comma.
+    if (!m_percent) return ReadText(number.data(), nullptr);
 
     FxString digits;
-    return digits.Assign(number.substr(0, number.size() - 1)) &&
-           FxPrecisionInteger::ConvertStringToFxPrecisionInteger(digits);
+    return digits.Assign(number.substr(0, number.size() - 1)) && ReadText(digits, nullptr);
 }
 
 FxPayrollAmount::operator char*() const {
