@@ -30,18 +30,30 @@ struct Curve {
 
     /// Empty on failure.
     Bytes Multiply(const Bytes& scalar, const Bytes& table = {}) const {
-        Bytes product(2 * size + 1, 0xEE);
-        uint32_t produced = 0;
-        const Output output{product.data(), produced, 2 * size + 1};
-        const FxEcResult result =
-            params.scalarMultiply(Item(scalar), params.curve.basePoint, Item(table), output, params);
-        product.resize(result == FXEC_OK ? produced : 0);
+        Bytes product;
+        Multiply(ToBytes(params.curve.basePoint), scalar, table, product);
         return product;
     }
 
-    Bytes Expected(const Bytes& scalar) const {
+    FxEcResult Multiply(const Bytes& point, const Bytes& scalar, const Bytes& table, Bytes& product) const {
+        product.assign(2 * size + 1, 0xEE);
+        uint32_t produced = 0;
+        const Output output{product.data(), produced, 2 * size + 1};
+        const FxEcResult result = params.scalarMultiply(Item(scalar), Item(point), Item(table), output, params);
+        product.resize(result == FXEC_OK ? produced : 0);
+        return result;
+    }
+
+    /// Null when the oracle finds the point off the curve.
+    Point Read(const Bytes& point) const {
+        const Point read = EC_POINT_new(group);
+        return EC_POINT_oct2point(group, read, point.data(), point.size(), nullptr) ? read : Point(nullptr);
+    }
+
+    Bytes Expected(const Bytes& scalar) const { return Expected(scalar, base); }
+    Bytes Expected(const Bytes& scalar, const EC_POINT* point) const {
         Point product = EC_POINT_new(group);
-        EC_POINT_mul(group, product, nullptr, base, OracleNumber(scalar), nullptr);
+        EC_POINT_mul(group, product, nullptr, point, OracleNumber(scalar), nullptr);
         Bytes octets(2 * size + 1);
         EC_POINT_point2oct(group, product, POINT_CONVERSION_UNCOMPRESSED, octets.data(), octets.size(), nullptr);
         octets[0] = 4;
@@ -187,6 +199,58 @@ TEST(EcMultiply, IgnoresATableThatDoesNotSuit) {
     for (const Bytes& table : tables) EXPECT_EQ(curve.Multiply(scalar, table), curve.Expected(scalar));
 }
 
+// A point off the curve lies on a curve with another b, where it may have few multiples; an invalid-curve attack sends
+// such points to learn the scalar. (x, 0) is one of order 2, whose product would tell whether the scalar is even.
+TEST(EcMultiply, MultipliesOnlyAPointOfTheCurve) {
+    const Bytes p = Hex("0107"), a = Hex("0005"), b = Hex("0007"), g = Hex("04 0002 0005");
+    const Curve prime256(4122);
+    const Curve small({.id = 1, .curve = {1, FXEC_PRIMEFIELD, Item(p), Item(a), Item(b), Item(g), {}, {}, 0, 9}});
+    Dice dice;
+    for (const Curve* curve : {&prime256, &small}) {
+        const uint32_t size = curve->size;
+        const Bytes base = ToBytes(curve->params.curve.basePoint), twice = curve->Expected({2});
+        const auto half = [&](const Bytes& point, uint32_t i) {
+            return OracleNumber(Bytes(point.begin() + 1 + i * size, point.begin() + 1 + (i + 1) * size));
+        };
+        const auto sum = [](const BIGNUM* m, const BIGNUM* n, bool subtracts = false) {
+            OracleNumber out;
+            subtracts ? BN_sub(out, m, n) : BN_add(out, m, n);
+            return out;
+        };
+        const OracleNumber x = half(base, 0), y = half(base, 1), field = Value(curve->params.curve.field), zero;
+        const struct {
+            OracleNumber x, y;
+            bool isOnCurve;
+        } cases[] = {
+            {x, y, true},
+            {x, sum(field, y, true), true},
+            {half(twice, 0), half(twice, 1), true},
+            {x, sum(y, BN_value_one()), false},
+            {x, zero, false},
+            {sum(x, field), y, false},  // these two are the base point's, not reduced, where they fit the length
+            {x, sum(y, field), false},
+        };
+        std::vector<Bytes> tables{{}};
+        if (curve == &prime256) tables.push_back(curve->Table(2, 2));
+        for (size_t row = 0; row < std::size(cases); ++row) {
+            SCOPED_TRACE(::testing::Message() << size << " octets, row " << row);
+            const auto& [pointX, pointY, isOnCurve] = cases[row];
+            const Bytes point = Hex("04") + ToBytes(pointX, size) + ToBytes(pointY, size);
+            if (point.size() != 2 * size + 1) continue;
+            const Point oracle = curve->Read(point);
+            ASSERT_EQ(oracle != nullptr, isOnCurve);
+            for (const Bytes& scalar : {Hex("00"), Hex("09"), dice.Draw(size)}) {
+                for (const Bytes& table : tables) {
+                    SCOPED_TRACE(table.empty() ? "without a table" : "with a table");
+                    Bytes product;
+                    EXPECT_EQ(curve->Multiply(point, scalar, table, product), isOnCurve ? FXEC_OK : FXALG_BADDATA);
+                    EXPECT_EQ(product, isOnCurve ? curve->Expected(scalar, oracle) : Bytes());
+                }
+            }
+        }
+    }
+}
+
 TEST(EcAdd, DoublesEqualPointsWhateverTheirZ) {
     const Curve curve(kPrime192);
     FxEcContext context(*curve.params.arithmetic);
@@ -217,7 +281,7 @@ TEST(EcMultiply, ChecksItsArgumentsAndEveryAllocation) {
     };
     EXPECT_EQ(multiply(Bytes(48, 1), 49), FXALG_BADDATA);
     EXPECT_EQ(multiply(Bytes(49, 1), 48), FXALG_OUTPUTTOOSMALL);
-    EXPECT_EQ(multiply(Bytes(49, 0xFF), 49), FXBIG_NOTBELOWMODULUS);
+    EXPECT_EQ(multiply(Bytes(49, 0xFF), 49), FXALG_BADDATA);
     EXPECT_EQ(multiply(Hex("06") + Bytes(48), 49), FXEC_OK);
     EXPECT_EQ(out, Hex("04") + Bytes(48));
 

@@ -21,7 +21,8 @@ struct FxEcContext;
 FxEcResult FxEcNewContext(FxEcContext*& context, const FxEcArithmetic& arithmetic);
 void FxEcFreeContext(FxEcContext*& context);
 /// Loads the curve, the scalar unless it is empty, and the point, which has the curve's length. It gives
-/// `FXEC_UNSUITEDTABLE` for a table, if one is given, that does not start with that point.
+/// `FXALG_BADDATA` for a point that is not on the curve, and `FXEC_UNSUITEDTABLE` for a table, if one is given, that
+/// does not start with the point.
 FxEcResult FxEcSetup(FxEcContext& context, const FxEcParams& params, FxCryptoItem scalar, FxCryptoItem point,
                      FxCryptoItem table);
 EcSlope FxEcChooseSlope(FxCryptoItem a, FxCryptoItem p);

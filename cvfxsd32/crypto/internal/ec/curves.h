@@ -40,8 +40,9 @@ FxEcResult FxEcGetNamedCurve(uint32_t id, FxEcCurveParams& curve);
 struct FxEcArithmetic;
 struct FxEcParams;
 
-/// Writes 4, x and y, which are zeros for the point at infinity. The point's first octet is not read, and nothing
-/// checks that it lies on the curve.
+/// Writes 4, x and y, which are zeros for the point at infinity. The point's first octet is not read. A point whose x
+/// and y are not both 0, the point at infinity, must have them below p and on the curve, else the result is
+/// `FXALG_BADDATA`, as for a point of the wrong length, whatever the scalar.
 ///
 /// `table` may be empty, and is ignored when it is not one for this point. Its first octet is 2^w for a window width w
 /// of 2, 4, 5 or 6. For each window j that the field's bits need there follow the first 2, 5, 11 or 21 of the multiples

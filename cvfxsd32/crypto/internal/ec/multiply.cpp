@@ -49,8 +49,31 @@ FxEcResult CheckTableStart(FxEcContext& context, const FxEcParams& params, FxCry
     return same ? FXEC_OK : FXEC_UNSUITEDTABLE;
 }
 
+/// Whether y^2 = x^3 + a x + b for an x and a y below p, which are not yet in their Montgomery form. An empty
+/// coefficient counts as 0.
+FxEcResult CheckOnCurve(FxEcContext& context, const FxEcCurveParams& curve, const EcPoint& point) {
+    if (FxBigNumCompare(point.x, context.p) >= 0 || FxBigNumCompare(point.y, context.p) >= 0) return FXALG_BADDATA;
+    FxBigNum& right = context.temporaries[0];
+    FxBigNum& term = context.temporaries[1];
+    EcFormula f(context);
+    const auto add = [&](FxCryptoItem coefficient) {
+        if (coefficient.length == 0) return;
+        f.Read(term, coefficient);
+        f.Add(right, right, term);
+    };
+    f.PlainMul(right, point.x, point.x);  // (x^2 + a) x + b
+    add(curve.a);
+    f.PlainMul(right, right, point.x);
+    add(curve.b);
+    f.PlainMul(term, point.y, point.y);
+    if (auto error = f.Result()) return error;
+    return FxBigNumCompare(right, term) == 0 ? FXEC_OK : FXALG_BADDATA;
+}
+
 FxEcResult Multiply(FxEcContext& context, FxCryptoItem scalar, FxCryptoItem point, FxCryptoItem table,
                     const FxEcParams& params) {
+    // The product is the point at infinity, but the point must still be one of the curve.
+    if (scalar.IsAllZero()) return context.arithmetic.setup(context, params, {}, point, {});
     if (table.length > 0) {
         FxEcResult result = context.arithmetic.setup(context, params, scalar, point, table);
         if (result == FXEC_OK) result = FxEcMulFixedBase(context, table, params);
@@ -92,6 +115,8 @@ FxEcResult FxEcSetup(FxEcContext& context, const FxEcParams& params, FxCryptoIte
 
     point.Take(1);
     f.ReadPoint(context.point, point);
+    if (auto error = f.Result()) return error;
+    if (auto error = CheckOnCurve(context, curve, context.point)) return error;
     f.ToForm(context.point.x);
     f.ToForm(context.point.y);
     f.Copy(context.negatedPoint.x, context.point.x);
@@ -161,7 +186,7 @@ FxEcResult FxEcScalarMultiply(FxCryptoItem scalar, FxCryptoItem point, FxCryptoI
     if (!output.Announce(point.length)) return FXALG_OUTPUTTOOSMALL;
     output.data[0] = kUncompressedPoint;
     FxCryptoMemSet(output.data + 1, 0, 2 * size);
-    if (scalar.IsAllZero() || FxCryptoItem{point.data + 1, 2 * size}.IsAllZero()) return FXEC_OK;
+    if (FxCryptoItem{point.data + 1, 2 * size}.IsAllZero()) return FXEC_OK;
 
     FxEcContext* context = nullptr;
     FxEcResult result = params.arithmetic->newContext(context, *params.arithmetic);
