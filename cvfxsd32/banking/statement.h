@@ -125,7 +125,7 @@ class FX_API FxBankStatementRs : public FxGenericStatementRs {
 public:
     FxBankStatementRs();
 
-    /// Passes over an empty CURDEF element.
+    /// Passes over a start tag of CURDEF; the parser reads an empty CURDEF as the element.
     FxParseStatus HandleTagStart(const FxTagDictionaryEntry* entry) override;
 
 protected:

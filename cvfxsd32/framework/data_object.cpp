@@ -239,7 +239,11 @@ uint16_t FxDataObj::StoreString(FxTagID tag, FxString& member, const FxString& t
     member = text;
     if (limit == FxString::kNoLimit && member.SpecLength() != limit) member.SetSpecLength(limit);
 
-    if (member.IsEmpty() && !(text.IsEmpty() && Schema().Has(fx::kKeepsEmptyText))) return FXSET_EMPTY;
+    if (member.IsEmpty() && !(text.IsEmpty() && Schema().Has(fx::kKeepsEmptyText))) {
+        // An empty text clears the element, which would otherwise be written without a value.
+        if (ValidateTag(tag)) ClearTag(tag);
+        return FXSET_EMPTY;
+    }
     if (member.ExceedsSpecLength()) [[unlikely]] {
         const bool signsOn = tag == FXTAG_USERPASS || tag == FXTAG_ONETIMEPASS;
         const bool isPassword = signsOn || tag == FXTAG_NEWUSERPASS || tag == FXTAG_TEMPPASS;

@@ -134,8 +134,9 @@ protected:
         return SetTag(tag);
     }
 
-    /// The setter from text. A string takes an over-long text whole, with a warning, and gives `FXSET_EMPTY` for an
-    /// empty one. Any other member is converted, and a text that does not convert is refused with a warning.
+    /// The setter from text. A string takes an over-long text whole, with a warning; an empty one clears the element
+    /// and gives `FXSET_EMPTY`. Any other member is converted, and a text that does not convert is refused with a
+    /// warning.
     template <class Member>
     uint16_t StoreText(FxTagID tag, Member& member, const FxString& text) {
         if constexpr (std::is_base_of_v<FxString, Member>) {

@@ -58,6 +58,9 @@ FxParseStatus Engine::StartAggregate(FxDataObj& object, FxTagID tag) {
     if (schema.takesAggregates && !object.m_parser && !schema.Has(kNeedsParserOnlyToPush)) return FXPARSE_NOMEMORY;
     const Row* row = FindRow(schema, tag);
     if (!row || row->kind == Row::kElement) return schema.Has(kIgnoresOtherAggregates) ? FXPARSE_OK : FXPARSE_REFUSED;
+    // A full list refuses the entry, which the parser reports as an aggregate that the holder does not take.
+    if (row->kind == Row::kList && ListOf(object, *row).Entries() == FxDynamicArray::kMaxEntries)
+        return FXPARSE_REFUSED;
 
     if (row->kind == Row::kChild) DropEarlierChild(object, SlotOf(object, *row), tag);
     FxDataObj* child = Make(*row->childClass);

@@ -5,6 +5,7 @@
 #include "cvfxsd32/core/internal/ascii.h"
 #include "cvfxsd32/core/ofx_keywords.h"
 #include "cvfxsd32/framework/data_object.h"
+#include "cvfxsd32/framework/internal/engine.h"
 #include "cvfxsd32/framework/internal/file_headers.h"
 #include "cvfxsd32/framework/parse_engine.h"
 #include "cvfxsd32/framework/thread_state.h"
@@ -192,18 +193,29 @@ FxParseStatus FxSimpleParser::ReadBody(FxParseEngine& engine) {
     FxParseStatus status = FXPARSE_OK;
     while (status == FXPARSE_OK) {
         const int32_t token = engine.NextToken(&entry, &value);
+        bool isElement = token == FXTOKEN_ELEMENT;
         switch (token) {
-            case FXTOKEN_AGGREGATE: status = TakeAggregate(engine, entry); break;
+            case FXTOKEN_AGGREGATE:
+                // An element without a value
+                isElement = HasElement(entry.tag);
+                if (!isElement) {
+                    status = TakeAggregate(engine, entry);
+                    break;
+                }
+                value.Truncate(0);
+                [[fallthrough]];
             case FXTOKEN_ELEMENT: status = TakeElement(entry, value); break;
             case FXTOKEN_ENDTAG:
+                // The optional end tag of the element before, or one that an institution closes late
                 if (entry.tag == elementBefore) break;
+                if (entry.tag != GetCurrentObject()->GetType() && HasElement(entry.tag)) break;
                 status = GetCurrentObject()->HandleTagEnd(&entry);
                 if (entry.tag == FXTAG_OFX) return status;
                 break;
             case FXTOKEN_END: return GetDepth() == 0 ? FXPARSE_OK : FXPARSE_REFUSED;
             default: fx::Warn(FXPW_UNKNOWNTAG, FXTAG_NONE, GetCurrentObject()); return FXPARSE_REFUSED;
         }
-        elementBefore = token == FXTOKEN_ELEMENT ? entry.tag : FXTAG_NONE;
+        elementBefore = isElement ? entry.tag : FXTAG_NONE;
     }
     return status;
 }
@@ -217,6 +229,11 @@ inline FxParseStatus FxSimpleParser::TakeAggregate(FxParseEngine& engine, const 
     const FxParseStatus status = GetCurrentObject()->HandleTagStart(&entry);
     if (status != FXPARSE_OK) WarnAbout(entry, FXPW_INVALIDAGG, GetCurrentObject());
     return status;
+}
+
+/// Whether the open object's class reads the tag as an element, in any of its versions.
+inline bool FxSimpleParser::HasElement(FxTagID tag) const {
+    return fx::Engine::ReadsAsElement(*GetCurrentObject(), tag);
 }
 
 inline FxParseStatus FxSimpleParser::TakeElement(const FxTagDictionaryEntry& entry, FxString& value) {

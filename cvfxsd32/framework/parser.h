@@ -72,6 +72,11 @@ public:
     /// Hands the header lines and then the body to `root`, up to the end tag of OFX. With `checkRequired`, the first
     /// missing required tag of the tree is logged as a warning. `xmlQuoteMacros` also decodes "&quot;" and "&apos;".
     ///
+    /// Replies are read as institutions write them. A start tag without a value, as in "<MEMO></STMTTRN>" or
+    /// "<NAME></NAME>", is that element with an empty text when the open object's class has it as an element, in any
+    /// version: the setter decides what an empty text does. An end tag that names such an element and closes nothing,
+    /// as in "<CODE>0<SEVERITY>INFO</SEVERITY></CODE></STATUS>", is skipped.
+    ///
     /// Whatever the status, the objects made so far are the root's, and the calling thread's logger holds the warnings
     /// of this parse alone. A thread that is not attached, a null buffer and a null root give `FXPARSE_NOMEMORY`.
     FxParseStatus Parse(FxBuffer* buffer, FxDataObj* root, uint16_t checkRequired = 0,
@@ -90,6 +95,7 @@ private:
     FxParseStatus ReadBody(FxParseEngine& engine);
     FxParseStatus TakeAggregate(FxParseEngine& engine, const FxTagDictionaryEntry& entry);
     FxParseStatus TakeElement(const FxTagDictionaryEntry& entry, FxString& value);
+    bool HasElement(FxTagID tag) const;
 
     FxParseEngine* m_engine = nullptr;
     FxDataObj* m_objectWithError = nullptr;

@@ -29,5 +29,5 @@ enum FxBuildStatus : int32_t {
 enum FxSetResult : uint16_t {
     FXSET_REFUSED = 0,  ///< The value was refused, or the tag is not valid in the object's version.
     FXSET_OK = 1,       ///< The value is stored and its tag marked.
-    FXSET_EMPTY = 3,    ///< The text was empty: the element holds none and its mark is unchanged.
+    FXSET_EMPTY = 3,    ///< The text was empty: an element then holds none and is absent.
 };

@@ -149,6 +149,37 @@ TEST(Statement, OfACardIsNotCopiedIntoOneOfABank) {
     EXPECT_EQ(test::Written(*bank), "<STMTRS>\n<CURDEF>USD\n</STMTRS>\n");
 }
 
+// An element without a value, or with an end tag that comes late, goes to the class's setter; any other stray tag is
+// refused as before.
+TEST(Statement, ATransactionTakesEmptyAndLateClosedElements) {
+    const struct {
+        const char* body;
+        FxParseStatus status;
+        Lines warnings;
+        const char* written;
+    } cases[] = {
+        {"<FITID><NAME>a<MEMO></STMTTRN>", FXPARSE_OK, {}, "<NAME>a\n"},
+        {"<NAME></NAME><MEMO>m</MEMO></MEMO></STMTTRN>", FXPARSE_OK, {}, "<MEMO>m\n"},
+        {"<NAME>a<MEMO>m</MEMO></NAME></STMTTRN>", FXPARSE_OK, {}, "<NAME>a\n<MEMO>m\n"},
+        {"<MEMO2><NAME>a</STMTTRN>", FXPARSE_WARNINGS, {"INVALIDELEM MEMO2"}, "<NAME>a\n"},
+        {"<TRNAMT><NAME>a</STMTTRN>", FXPARSE_WARNINGS, {"BADFORMAT", "BADFORMAT TRNAMT"}, "<NAME>a\n"},
+        {"<NAME>a</BANKACCTTO></STMTTRN>", FXPARSE_BADENDTAG, {"INVALIDENDAGG BANKACCTTO"}, "<NAME>a\n"},
+        {"<NAME>a</BALAMT></STMTTRN>", FXPARSE_BADENDTAG, {"INVALIDENDAGG BALAMT"}, "<NAME>a\n"},
+        {"<NAME>a<BALAMT><MEMO>m</STMTTRN>",
+         FXPARSE_WARNINGS,
+         {"INVALIDAGG BALAMT", "BADFORMAT 'BALAMT'"},
+         "<NAME>a\n<MEMO>m\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.body);
+        const auto tx = Make<FxBankStatementTx>();
+        tx->SetTxType(FXBANKTX_DEBIT);
+        EXPECT_EQ(test::ReadInto(*tx, std::string("<STMTTRN>") + expected.body), expected.status);
+        EXPECT_EQ(test::TakeWarnings(), expected.warnings);
+        EXPECT_EQ(test::Written(*tx), std::string("<STMTTRN>\n<TRNTYPE>DEBIT\n") + expected.written + "</STMTTRN>\n");
+    }
+}
+
 TEST(Statement, ABadPeriodEndsTheParseOnlyInAReply) {
     EXPECT_EQ(test::ReadInto(*Make<FxBankTransactionList>(), "<BANKTRANLIST><DTEND>x</BANKTRANLIST>"), FXPARSE_REFUSED);
     EXPECT_EQ(test::ReadInto(*Make<FxIncTransaction>(), "<INCTRAN><DTEND>x</INCTRAN>"), FXPARSE_WARNINGS);

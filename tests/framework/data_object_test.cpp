@@ -4,6 +4,7 @@
 #include "cvfxsd32/banking/statement.h"
 #include "cvfxsd32/framework/factory.h"
 #include "cvfxsd32/framework/parse_logger.h"
+#include "cvfxsd32/framework/thread_state.h"
 #include "tests/support/aggregates.h"
 
 namespace {
@@ -58,6 +59,17 @@ TEST_F(Aggregate, KeepsLongTextAndReportsEmptyText) {
     EXPECT_EQ(TakeWarnings(), Lines{"TOOLONG CURSYM 'EURO'"});
 }
 
+TEST_F(Aggregate, AnEmptyTextClearsAPresentElement) {
+    const auto tx = Make<FxBankStatementTx>();
+    tx->SetTxType(FXBANKTX_DEBIT);
+    EXPECT_EQ(tx->SetMemo("lunch"), FXSET_OK);
+    EXPECT_EQ(tx->SetMemo(""), FXSET_EMPTY);
+    EXPECT_EQ(tx->ValidateTag(FXTAG_MEMO), 0);
+    EXPECT_EQ(tx->GetMemo(), "");
+    EXPECT_EQ(Written(*tx), "<STMTTRN>\n<TRNTYPE>DEBIT\n</STMTTRN>\n");
+    EXPECT_EQ(TakeWarnings(), Lines{});
+}
+
 TEST_F(Aggregate, RefusedTextNeverChangesAPresentValue) {
     const auto balance = Make<FxLedgerBalance>();
     EXPECT_EQ(balance->SetBalanceAmount(FxString("7x")), FXSET_REFUSED);
@@ -93,12 +105,16 @@ TEST_F(Aggregate, ARepeatedChildReplacesTheFirstAndLeavesItsWarningsToTheHolder)
     EXPECT_EQ(Written(*tx), "<STMTTRN>\n<ORIGCURRENCY>\n<CURSYM>CHF\n</ORIGCURRENCY>\n</STMTTRN>\n");
 }
 
-TEST_F(Aggregate, AFullListEndsTheParse) {
+TEST_F(Aggregate, AFullListRefusesTheNextEntry) {
     std::string text = "<BANKTRANLIST>";
     for (int i = 0; i <= FxDynamicArray::kMaxEntries; ++i) text += "<STMTTRN></STMTTRN>";
     const auto list = Make<FxBankTransactionList>();
-    EXPECT_EQ(test::ReadInto(*list, text + "</BANKTRANLIST>"), FXPARSE_NOMEMORY);
+    EXPECT_EQ(test::ReadInto(*list, text + "</BANKTRANLIST>"), FXPARSE_REFUSED);
     EXPECT_EQ(list->GetNumberOfChildren(), 65535);
+    EXPECT_EQ(FxGetThreadError(), FXTHREAD_OK) << "no memory ran out";
+    ASSERT_EQ(FxParseLogger::TheFxParseLogger()->Entries(), 1);
+    EXPECT_EQ(FxParseLogger::TheFxParseLogger()->Get(0)->object, list.get());
+    EXPECT_EQ(TakeWarnings(), Lines{"INVALIDAGG STMTTRN"});
 }
 
 TEST_F(Aggregate, ACopyLeavesNothingOfAUsedTarget) {

@@ -27,6 +27,11 @@ public:
         const uint8_t index = schema.rowIndex.Find(tag, [&](uint8_t i) { return schema.rows[i].tag == tag; });
         return index == kNoIndex ? nullptr : &schema.rows[index];
     }
+    /// Whether the class has a row that reads the tag as an element.
+    static bool ReadsAsElement(const FxDataObj& object, FxTagID tag) {
+        const Row* row = FindRow(object.Schema(), tag);
+        return row && row->kind == Row::kElement;
+    }
     static FxParseStatus ReadElement(FxDataObj& object, const Row& row, const FxString& text);
     static FxParseStatus StartAggregate(FxDataObj& object, FxTagID tag);
     /// Empties the slot for a child that is about to be read, with a warning if it held one.

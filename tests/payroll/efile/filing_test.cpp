@@ -174,6 +174,8 @@ TEST(EFiling, BlankTextFailsTheBuildAndOnlyASingleOneIsBlamed) {
     const auto sync = Make<FxPfEFileSyncRq>();
     Give(*sync, "TOKEN", "1");
     Give(*sync, "TOKEN", "");
+    EXPECT_EQ(sync->ValidateTag(FXTAG_TOKEN), 0) << "an empty text clears the element";
+    Give(*sync, "TOKEN", " ");
     const auto month = Make<FxPfMonthLiability>();
     Give(*month, "V.DAYLIABILITYAMOUNT", "");
 

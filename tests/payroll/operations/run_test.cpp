@@ -192,6 +192,13 @@ TEST(PayCheck, ALineThatCannotBeMadeEndsTheParseBeforeItsAmountIsRead) {
     EXPECT_EQ(TextOf(paycheck->GetAmount()), "$900.00");
 }
 
+TEST(PayCheck, KeepsTheEmptyTextOfAnElementWithoutValue) {
+    const auto paycheck = Make<FxPayCheck>();
+    EXPECT_EQ(ReadInto(*paycheck, "<V.PAYCHK><V.PAYCHKID><V.EMPID>7</V.EMPID></V.PAYCHKID></V.PAYCHK>"), FXPARSE_OK);
+    EXPECT_TRUE(paycheck->ValidateTag(FXTAG_V_PAYCHKID));
+    EXPECT_TRUE(paycheck->ValidateTag(FXTAG_V_EMPID));
+}
+
 TEST(PayCheck, ARefusedByJobFlagIsNamedInASecondWarning) {
     EXPECT_EQ(GiveElement(*Make<FxAdjustmentLine>(), FXTAG_V_EXPBYJOB, "y"), FXPARSE_OK);
     EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT 'y'", "BADFORMAT V.EXPBYJOB 'y'"}));
