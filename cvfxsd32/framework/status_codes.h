@@ -6,10 +6,11 @@ enum FxParseStatus : int32_t {
     FXPARSE_OK = 0,
     FXPARSE_NOTHANDLED = 1,  ///< A plain MIME file was given a tag.
     FXPARSE_NOMEMORY = 3,    ///< Also: the thread is not attached, or there is no parser, factory, buffer or root.
-    FXPARSE_REFUSED = 4,     ///< A tag or the header block was refused, or the input ended inside an aggregate.
-    FXPARSE_BADENDTAG = 5,   ///< An end tag does not close the open aggregate.
-    FXPARSE_STACKFULL = 6,   ///< Aggregates are nested too deeply.
-    FXPARSE_WARNINGS = 7,    ///< Success, but warnings were logged.
+    /// A tag, the header block or an entry beyond a full list was refused, or the input ended inside an aggregate.
+    FXPARSE_REFUSED = 4,
+    FXPARSE_BADENDTAG = 5,  ///< An end tag does not close the open aggregate.
+    FXPARSE_STACKFULL = 6,  ///< Aggregates are nested too deeply.
+    FXPARSE_WARNINGS = 7,   ///< Success, but warnings were logged.
 };
 
 enum FxBuildStatus : int32_t {
