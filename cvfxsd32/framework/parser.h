@@ -75,7 +75,8 @@ public:
     /// Replies are read as institutions write them. A start tag without a value, as in "<MEMO></STMTTRN>" or
     /// "<NAME></NAME>", is that element with an empty text when the open object's class has it as an element, in any
     /// version: the setter decides what an empty text does. An end tag that names such an element and closes nothing,
-    /// as in "<CODE>0<SEVERITY>INFO</SEVERITY></CODE></STATUS>", is skipped.
+    /// as in "<CODE>0<SEVERITY>INFO</SEVERITY></CODE></STATUS>", is skipped. An entry beyond the 65,535th of a list
+    /// gives `FXPARSE_REFUSED`, with a warning that names the list's holder.
     ///
     /// Whatever the status, the objects made so far are the root's, and the calling thread's logger holds the warnings
     /// of this parse alone. A thread that is not attached, a null buffer and a null root give `FXPARSE_NOMEMORY`.
