@@ -64,7 +64,7 @@ uint16_t FxMessageSetCore::AppendLanguage(const FxString& code) {
     }
     if (language->GetString().ExceedsSpecLength()) Warn(FXPW_TOOLONG, FXTAG_NONE, nullptr, code.View());
 
-    // The list may have taken the language although the tag could not be marked.
+    // A refused language is still ours, unless a host's override has kept it all the same.
     const uint16_t index = m_languages.Entries();
     const uint16_t result = AppendLanguage(language);
     if (result == FXSET_REFUSED && m_languages.Get(index) != language) delete language;
@@ -72,6 +72,7 @@ uint16_t FxMessageSetCore::AppendLanguage(const FxString& code) {
 }
 
 uint16_t FxMessageSetCore::StoreLanguage(uint16_t index, FxLanguage* language) {
+    if (!IsValidTag(FXTAG_LANGUAGE)) return FXSET_REFUSED;
     if (m_languages.Set(index, language)) return SetTag(FXTAG_LANGUAGE);
     return language ? Refuse(FXTAG_LANGUAGE, {}, FXPW_NULLPOINTER) : uint16_t{FXSET_REFUSED};
 }

@@ -33,7 +33,8 @@ public:
     uint16_t SetSignOnRealm(const FxString& text) { return StoreText(FXTAG_SIGNONREALM, m_signOnRealm, text); }
     const FxString& GetSignOnRealm() const { return m_signOnRealm; }
 
-    /// Takes ownership and deletes the language it replaces. A refused language stays the caller's.
+    /// Takes ownership and deletes the language it replaces. A refused language stays the caller's: a null one, one
+    /// that the list has no room for, and any while this object cannot mark LANGUAGE.
     virtual uint16_t SetLanguage(uint16_t index, FxLanguage* language);
     virtual uint16_t AppendLanguage(FxLanguage* language);
     /// An empty code adds nothing and gives `FXSET_EMPTY`; an over-long one is added with a warning.

@@ -236,12 +236,12 @@ FxParseStatus FxMessageSetBase::HandleTagStart(const FxTagDictionaryEntry* entry
 FxMessageSetRq::FxMessageSetRq() = default;
 
 uint16_t FxMessageSetRq::SetSync(uint16_t index, FxSyncRq* sync) {
-    if (index > m_syncs.Entries() || !m_syncs.Set(index, sync)) return FXSET_REFUSED;
+    if (index > m_syncs.Entries() || !StoreEntry(FXTAG_NONE, m_syncs, index, sync)) return FXSET_REFUSED;
     sync->SetMsgsRqTag(GetType());
     for (uint16_t i = 0; i < sync->GetNumTrans(); ++i) {
         if (FxTransRq* wrapper = sync->GetTrans(i)) wrapper->SetMsgsRqTag(GetType());
     }
-    return SetTag(sync->GetType());
+    return FXSET_OK;
 }
 
 uint16_t FxMessageSetRq::GetArrayOfValidTags(FxArrayOfTags& tags) const {
@@ -344,12 +344,12 @@ const FxSchema& FxMessageSetRq::Schema() const {
 FxMessageSetRs::FxMessageSetRs() = default;
 
 uint16_t FxMessageSetRs::SetSync(uint16_t index, FxSyncRs* sync) {
-    if (index > m_syncs.Entries() || !m_syncs.Set(index, sync)) return FXSET_REFUSED;
+    if (index > m_syncs.Entries() || !StoreEntry(FXTAG_NONE, m_syncs, index, sync)) return FXSET_REFUSED;
     sync->SetMsgsRsTag(GetType());
     for (uint16_t i = 0; i < sync->GetNumTrans(); ++i) {
         if (FxTransRs* wrapper = sync->GetTrans(i)) wrapper->SetMsgsRsTag(GetType());
     }
-    return SetTag(sync->GetType());
+    return FXSET_OK;
 }
 
 uint16_t FxMessageSetRs::GetArrayOfValidTags(FxArrayOfTags& tags) const {

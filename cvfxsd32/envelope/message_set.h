@@ -9,7 +9,8 @@
 
 class FxSecList;
 
-/// What the message sets of both directions share. A child that the kind does not take is held, but not written.
+/// What the message sets of both directions share. A list entry that the kind does not take is refused and stays the
+/// caller's; a sign-on or security list is held all the same.
 class FX_API FxMessageSetBase : public FxDataObj {
 public:
     /// Installs the process-wide factory; null is refused.
@@ -35,7 +36,8 @@ public:
 
     FX_LIST_OPERATIONS(Trans, FxTransRq, FXTAG_NONE, m_wrappers);
 
-    /// Refuses an index beyond the count. The object, and the wrappers that it holds by now, are told this set's kind.
+    /// Refuses an index beyond the count, and what `SetTrans` refuses. The object, and the wrappers that it holds by
+    /// now, are told this set's kind.
     virtual uint16_t SetSync(uint16_t index, FxSyncRq* sync);
     virtual uint16_t AppendSync(FxSyncRq* sync) { return SetSync(m_syncs.Entries(), sync); }
     virtual FxSyncRq* GetSync(uint16_t index) const { return m_syncs.At(index); }
@@ -81,7 +83,8 @@ public:
 
     FX_LIST_OPERATIONS(Trans, FxTransRs, FXTAG_NONE, m_wrappers);
 
-    /// Refuses an index beyond the count. The object, and the wrappers that it holds by now, are told this set's kind.
+    /// Refuses an index beyond the count, and what `SetTrans` refuses. The object, and the wrappers that it holds by
+    /// now, are told this set's kind.
     uint16_t SetSync(uint16_t index, FxSyncRs* sync);
     uint16_t AppendSync(FxSyncRs* sync) { return SetSync(m_syncs.Entries(), sync); }
     FxSyncRs* GetSync(uint16_t index) const { return m_syncs.At(index); }

@@ -36,9 +36,11 @@ class FxDynamicArrayDataObj;
 /// An object knows which of its tags are present. A setter stores its value, marks the tag and returns an
 /// `FxSetResult`; only marked elements are written. Whether a tag can be marked depends on the object's message-set
 /// version, so an object that was not made by the factory needs `SetMsgSetVersion` first: version 0 marks nothing.
+/// A list stores no entry whose tag cannot be marked, save the e-file lists of aggregates, which take it unmarked.
 ///
-/// An aggregate owns its children, and a child handed to a setter is the parent's from then on. Copies are deep. An
-/// object is used by one thread at a time; what it refuses, it reports to that thread's parse logger.
+/// An aggregate owns its children, and a child handed to a setter is the parent's from then on, unless a list refused
+/// it with 0. Copies are deep. An object is used by one thread at a time; what it refuses, it reports to that thread's
+/// parse logger.
 class FX_API FxDataObj {
 public:
     explicit FxDataObj(uint16_t version = 0) : m_version(version) {}

@@ -46,6 +46,7 @@ uint16_t FxVelmServiceList::SetService2(uint16_t index, const FxString& text) {
 }
 
 uint16_t FxVelmServiceList::StoreService(FxTagID tag, FxDynamicArrayUShort& list, uint16_t index, uint16_t service) {
+    if (!IsValidTag(tag)) return FXSET_REFUSED;
     return list.SetVal(index, service) ? SetTag(tag) : Refuse(tag, FxString(), FXPW_NULLPOINTER);
 }
 

@@ -64,7 +64,7 @@ TEST(MessageSetCore, LanguagesSkipEmptyCodesAndHoles) {
 
     FxMessageSetCore withoutVersion;
     EXPECT_EQ(withoutVersion.AppendLanguage("DEU"), FXSET_REFUSED);
-    EXPECT_EQ(withoutVersion.GetLanguage(0)->GetString().View(), "DEU");
+    EXPECT_EQ(withoutVersion.GetNumLanguage(), 0);
 }
 
 TEST(MessageSetCore, RefusesALanguageWhoseCodeCannotBeStored) {

@@ -143,7 +143,8 @@ TEST(Envelope, ARootTakesEachKindOfItsVersionOnce) {
     const auto unordered = test::Make<FxXptRequest>();
     fill(*root);
     fill(*unordered);
-    EXPECT_EQ(root->AppendMessageSet(NewOfType<FxMessageSetRq>(FXTAG_BANKMSGSRQV2)), FXSET_REFUSED);
+    const std::unique_ptr<FxMessageSetRq> ofVersion2(NewOfType<FxMessageSetRq>(FXTAG_BANKMSGSRQV2));
+    EXPECT_EQ(root->AppendMessageSet(ofVersion2.get()), FXSET_REFUSED);
     EXPECT_EQ(test::Written(*root), "<OFX>\n" + signOn + bank + "</OFX>\n");
     EXPECT_EQ(test::Written(*unordered), "<OFX>\n" + bank + signOn + "</OFX>\n");
 

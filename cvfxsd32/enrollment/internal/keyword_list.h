@@ -6,9 +6,11 @@
 
 namespace fx {
 
-/// Stores the value at any index and marks the holder's tag. A value that the list refuses is logged.
+/// Stores the value at any index and marks the holder's tag. A holder that cannot mark the tag stores nothing; a value
+/// that the list refuses is logged.
 template <Keyword E>
 uint16_t StoreKeyword(FxDataObj& holder, FxTagID tag, FxKeywordList<E>& list, uint16_t index, E value) {
+    if (!holder.IsValidTag(tag)) return FXSET_REFUSED;
     if (list.SetVal(index, static_cast<uint16_t>(value))) return holder.SetTag(tag);
     Warn(FXPW_NULLPOINTER, tag, &holder);
     return FXSET_REFUSED;

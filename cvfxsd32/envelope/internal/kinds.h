@@ -69,7 +69,8 @@ constexpr Description ListsOf(Direction direction, std::span<const TagPair> tags
     return description;
 }
 
-/// Makes a list entry for a start tag, hands it to `store` and pushes it.
+/// Makes a list entry for a start tag, hands it to `store` and pushes it. An entry that `store` refuses is deleted,
+/// unless a host's override has kept it all the same.
 template <class Entry, class Store>
 FxParseStatus PushEntry(FxDataObj& holder, const FxClass& kind, FxTagID tag, const FxDynamicArrayDataObj& list,
                         Store store) {

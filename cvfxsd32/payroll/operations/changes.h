@@ -49,6 +49,7 @@ protected:
 
 private:
     uint16_t StoreID(FxTagID tag, FxDynamicArrayString& list, uint16_t index, const FxString& id) {
+        if (!this->IsValidTag(tag)) return FXSET_REFUSED;
         return list.SetVal(index, id) ? this->SetTag(tag) : this->Refuse(tag, id, FXPW_NULLPOINTER);
     }
 };

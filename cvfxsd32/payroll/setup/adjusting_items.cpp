@@ -5,6 +5,7 @@
 using namespace fx;
 
 uint16_t FxAdjustingItem::SetTaxAffectedPayrollItemID(uint16_t index, const FxString& id) {
+    if (!IsValidTag(FXTAG_V_TAXAFFECTED)) return FXSET_REFUSED;
     if (!m_taxesAffected.SetVal(index, id)) return Refuse(FXTAG_V_TAXAFFECTED, id, FXPW_NULLPOINTER);
     return SetTag(FXTAG_V_TAXAFFECTED);
 }

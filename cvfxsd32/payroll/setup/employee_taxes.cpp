@@ -5,6 +5,7 @@
 using namespace fx;
 
 uint16_t FxEmployeeTaxBase::SetTaxTableMiscData(uint16_t index, const FxString& text) {
+    if (!IsValidTag(FXTAG_V_TAXTBLMISCDATA)) return FXSET_REFUSED;
     if (!m_miscData.SetVal(index, text)) return Refuse(FXTAG_V_TAXTBLMISCDATA, text, FXPW_NULLPOINTER);
     m_miscData.Get(index)->SetSpecLength(FxString::kNoLimit);
     return SetTag(FXTAG_V_TAXTBLMISCDATA);
