@@ -58,16 +58,17 @@ FxParseStatus Engine::StartAggregate(FxDataObj& object, FxTagID tag) {
     if (schema.takesAggregates && !object.m_parser && !schema.Has(kNeedsParserOnlyToPush)) return FXPARSE_NOMEMORY;
     const Row* row = FindRow(schema, tag);
     if (!row || row->kind == Row::kElement) return schema.Has(kIgnoresOtherAggregates) ? FXPARSE_OK : FXPARSE_REFUSED;
+    ChildSlot* slot = row->kind == Row::kChild ? &SlotOf(object, *row) : nullptr;
+    FxDynamicArrayDataObj* list = slot ? nullptr : &ListOf(object, *row);
     // A full list refuses the entry, which the parser reports as an aggregate that the holder does not take.
-    if (row->kind == Row::kList && ListOf(object, *row).Entries() == FxDynamicArray::kMaxEntries)
-        return FXPARSE_REFUSED;
+    if (list && list->Entries() == FxDynamicArray::kMaxEntries) return FXPARSE_REFUSED;
 
-    if (row->kind == Row::kChild) DropEarlierChild(object, SlotOf(object, *row), tag);
+    if (slot) DropEarlierChild(object, *slot, tag);
     FxDataObj* child = Make(*row->childClass);
     if (!child) return FXPARSE_NOMEMORY;
-    if (row->kind == Row::kChild) {
-        SlotOf(object, *row).Reset(child);
-    } else if (!ListOf(object, *row).Append(child)) {
+    if (slot) {
+        slot->Reset(child);
+    } else if (!list->Append(child)) {
         delete child;
         return FXPARSE_NOMEMORY;
     }

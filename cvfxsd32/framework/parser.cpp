@@ -56,6 +56,7 @@ FxParser::FxParser() {
 FxParseStatus FxParser::Parse(FxBuffer*, FxDataObj* root, uint16_t, uint16_t xmlQuoteMacros) {
     if (!root) return FXPARSE_NOMEMORY;
     m_current.object = root;
+    m_current.schema = &fx::Engine::SchemaOf(*root);
     FxUtility::SetXmlQuoteMacros(xmlQuoteMacros);
     root->SetupForParsing(this);
     return FXPARSE_OK;
@@ -64,7 +65,7 @@ FxParseStatus FxParser::Parse(FxBuffer*, FxDataObj* root, uint16_t, uint16_t xml
 uint16_t FxParser::PushObject(FxDataObj* object) {
     if (!object || m_depth == kMaxDepth) return 0;
     m_stack[m_depth++] = m_current;
-    m_current = {object, {}};
+    m_current = {object, {}, &fx::Engine::SchemaOf(*object)};
     object->GetArrayOfValidTags(m_current.validTags);
     object->SetupForParsing(this);
     return 1;
@@ -233,7 +234,7 @@ inline FxParseStatus FxSimpleParser::TakeAggregate(FxParseEngine& engine, const 
 
 /// Whether the open object's class reads the tag as an element, in any of its versions.
 inline bool FxSimpleParser::HasElement(FxTagID tag) const {
-    return fx::Engine::ReadsAsElement(*GetCurrentObject(), tag);
+    return GetCurrentSchema() && fx::Engine::ReadsAsElement(*GetCurrentSchema(), tag);
 }
 
 inline FxParseStatus FxSimpleParser::TakeElement(const FxTagDictionaryEntry& entry, FxString& value) {

@@ -9,6 +9,7 @@
 #include "cvfxsd32/framework/tags.h"
 
 class FxParseEngine;
+struct FxSchema;
 
 /// The stack of the objects that are open during a parse, and the way to the calling thread's warnings. It owns no
 /// object, and serves one thread at a time. `FxSimpleParser` is the form that reads.
@@ -52,6 +53,8 @@ protected:
     uint16_t AppendParseException(FxParseException* record);
 
     uint16_t GetDepth() const { return m_depth; }
+    /// What the current object holds.
+    const FxSchema* GetCurrentSchema() const { return m_current.schema; }
     /// Drops what a failed parse left open, without touching those objects.
     void EmptyStack();
 
@@ -59,6 +62,7 @@ private:
     struct Frame {
         FxDataObj* object = nullptr;
         FxArrayOfTags validTags;
+        const FxSchema* schema = nullptr;  // the object's, for the reader's own look-ups
     };
 
     Frame m_current;

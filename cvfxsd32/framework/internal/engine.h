@@ -19,6 +19,7 @@ public:
     }
 
     static const FxClass& ClassOf(const FxDataObj& object) { return object.Class(); }
+    static const FxSchema& SchemaOf(const FxDataObj& object) { return object.Schema(); }
 
     // Parsing
 
@@ -28,8 +29,8 @@ public:
         return index == kNoIndex ? nullptr : &schema.rows[index];
     }
     /// Whether the class has a row that reads the tag as an element.
-    static bool ReadsAsElement(const FxDataObj& object, FxTagID tag) {
-        const Row* row = FindRow(object.Schema(), tag);
+    static bool ReadsAsElement(const FxSchema& schema, FxTagID tag) {
+        const Row* row = FindRow(schema, tag);
         return row && row->kind == Row::kElement;
     }
     static FxParseStatus ReadElement(FxDataObj& object, const Row& row, const FxString& text);
