@@ -96,6 +96,14 @@ TEST(Investments, ARefusedChargeLeavesEvenAnAbsentTotal) {
     EXPECT_EQ(TakeWarnings().back(), "BADFORMAT TOTAL '3x5'");
 }
 
+TEST(Investments, AnEmptyFitIdElementLeavesItAbsent) {
+    const auto transaction = Make<FxInvTran>();
+    EXPECT_EQ(ReadInto(*transaction, "<INVTRAN><FITID><DTTRADE>20240105<MEMO></INVTRAN>"), FXPARSE_OK);
+    EXPECT_EQ(transaction->ValidateTag(FXTAG_FITID), 0);
+    EXPECT_EQ(transaction->ValidateTag(FXTAG_MEMO), 0);
+    EXPECT_EQ(transaction->GetDtTrade(), FxDateTime(2024, 1, 5));
+}
+
 TEST(Investments, SixKeywordsStartAtTheirFirstValueWithoutBeingWritten) {
     EXPECT_EQ(FxBuyStock().GetBuyType(), FXBUYTYPE_BUY);
     EXPECT_EQ(FxBuyOther().GetBuyType(), FXBUYTYPE_BUY);
