@@ -32,8 +32,7 @@ uint16_t FxAccountInfo::DeepCopyFrom(FxAccountInfo* source) {
 FxAccountInfoRq::FxAccountInfoRq() { SetType(FXTAG_ACCTINFORQ); }
 
 const FxSchema& FxAccountInfoRq::Schema() const {
-    static constexpr auto description =
-        Describe(Element<&FxAccountInfoRq::m_updated>(FXTAG_DTACCTUP).Required()).With(kRefusalChangesNothing);
+    static constexpr auto description = Describe(Element<&FxAccountInfoRq::m_updated>(FXTAG_DTACCTUP).Required());
     return kSchema<description>;
 }
 
@@ -43,7 +42,6 @@ const FxSchema& FxAccountInfoRs::Schema() const {
     using Self = FxAccountInfoRs;
     static constexpr auto description = Describe(Element<&Self::m_updated>(FXTAG_DTACCTUP).Required(),
                                                  Children<&Self::m_accounts>(FXTAG_ACCTINFO).With(kWritesWholeList))
-                                            .ValidTags(FXTAG_ACCTINFO, FXTAG_DTACCTUP)
-                                            .With(kRefusalChangesNothing);
+                                            .ValidTags(FXTAG_ACCTINFO, FXTAG_DTACCTUP);
     return kSchema<description>;
 }

@@ -17,8 +17,7 @@ uint16_t FxProcessingProfile::SetDayOfWeek(uint16_t index, const FxString& text)
 constexpr auto FxProcessingProfile::Rows() {
     using Self = FxProcessingProfile;
     return Describe(DaysOff<&Self::m_daysOff>().With(kNoBlame),
-                    Element<&Self::m_processEnd>(FXTAG_PROCENDTM).Required())
-        .With(kRefusalChangesNothing);
+                    Element<&Self::m_processEnd>(FXTAG_PROCENDTM).Required());
 }
 
 FxXferProfile::FxXferProfile() { SetType(FXTAG_XFERPROF); }

@@ -12,8 +12,7 @@ const FxSchema& FxProfileRq::Schema() const {
                                                      .Required()
                                                      .WrittenBy<&FxBuilder::AddClientRouting>()
                                                      .With(kClosesElement),
-                                                 Element<&Self::m_updated>(FXTAG_DTPROFUP).Required())
-                                            .With(kRefusalChangesNothing);
+                                                 Element<&Self::m_updated>(FXTAG_DTPROFUP).Required());
     return kSchema<description>;
 }
 
@@ -37,7 +36,6 @@ const FxSchema& FxProfileRs::Schema() const {
                  Element<&Self::m_routingNumbers, &Self::AppendVelmRoutingNumber>(FXTAG_VELM_RTN).With(kNoBlame),
                  Element<&Self::m_brokerID>(FXTAG_VELM_BROKERID),
                  Element<&Self::m_krl>(FXTAG_VELM_KRL),
-                 Element<&Self::m_zmt>(FXTAG_VELM_ZMT))
-            .With(kRefusalChangesNothing);
+                 Element<&Self::m_zmt>(FXTAG_VELM_ZMT));
     return kSchema<description>;
 }

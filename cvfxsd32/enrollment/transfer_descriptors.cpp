@@ -15,8 +15,7 @@ const FxSchema& FxInterXferMessageSetV1::Schema() const {
                                                  Element<&Self::m_cancelWindow>(FXTAG_CANCELWND).Required(),
                                                  Element<&Self::m_domesticFee>(FXTAG_DOMXFERFEE).Required(),
                                                  Element<&Self::m_internationalFee>(FXTAG_INTLXFERFEE).Required(),
-                                                 Element<&Self::m_canMulti>(FXTAG_CANMULTI).FromV2())
-                                            .With(kRefusalChangesNothing);
+                                                 Element<&Self::m_canMulti>(FXTAG_CANMULTI).FromV2());
     return kSchema<description>;
 }
 
@@ -31,8 +30,7 @@ const FxSchema& FxWireXferMessageSetV1::Schema() const {
                                                  Element<&Self::m_processEnd>(FXTAG_PROCENDTM).Required(),
                                                  Element<&Self::m_canSchedule>(FXTAG_CANSCHED).Required(),
                                                  Element<&Self::m_domesticFee>(FXTAG_DOMXFERFEE).Required(),
-                                                 Element<&Self::m_internationalFee>(FXTAG_INTLXFERFEE).Required())
-                                            .With(kRefusalChangesNothing);
+                                                 Element<&Self::m_internationalFee>(FXTAG_INTLXFERFEE).Required());
     return kSchema<description>;
 }
 

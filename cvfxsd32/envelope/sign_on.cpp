@@ -83,8 +83,7 @@ const FxSchema& FxSignOnRs::Schema() const {
                        FXTAG_VELM_BID,
                        FXTAG_VELM_USERID,
                        FXTAG_VELM_PRESENCEID,
-                       FXTAG_COUNTRY)
-            .With(kRefusalChangesNothing);
+                       FXTAG_COUNTRY);
     return kSchema<description>;
 }
 

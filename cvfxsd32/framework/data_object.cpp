@@ -252,10 +252,6 @@ uint16_t FxDataObj::StoreString(FxTagID tag, FxString& member, const FxString& t
     return SetTag(tag);
 }
 
-bool FxDataObj::KeepsRefusedValueOf(FxTagID tag) const {
-    return !Schema().Has(fx::kRefusesQuietly | fx::kRefusalChangesNothing) && !ValidateTag(tag);
-}
-
 uint16_t FxDataObj::RefuseConversion(FxTagID tag, const FxString& text) {
     return Schema().Has(fx::kRefusesQuietly) ? uint16_t{FXSET_REFUSED} : Refuse(tag, text);
 }

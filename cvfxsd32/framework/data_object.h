@@ -148,10 +148,9 @@ protected:
         }
     }
 
-    /// Converts into the member and marks nothing. A refused text never changes a value whose tag is present.
+    /// Converts into the member and marks nothing. A refused text leaves the member as it was, present or absent.
     template <class Member>
-    bool Convert(FxTagID tag, Member& member, const FxString& text) {
-        if (KeepsRefusedValueOf(tag)) return fx::ValueReader<Member>::Read(text, member);
+    static bool Convert(Member& member, const FxString& text) {
         Member value = member;
         if (!fx::ValueReader<Member>::Read(text, value)) return false;
         member = value;
@@ -162,7 +161,7 @@ protected:
     /// warning too.
     template <class Member>
     uint16_t StoreOrWarn(FxTagID tag, Member& member, const FxString& text) {
-        return Convert(tag, member, text) ? SetTag(tag) : Refuse(tag, text);
+        return Convert(member, text) ? SetTag(tag) : Refuse(tag, text);
     }
 
     /// Converts a whole number, and refuses one outside the range with `warning`. That number is stored all the same
@@ -226,10 +225,9 @@ private:
 
     template <class Member>
     [[gnu::noinline]] uint16_t StoreConverted(FxTagID tag, Member& member, const FxString& text) {
-        return Convert(tag, member, text) ? SetTag(tag) : RefuseConversion(tag, text);
+        return Convert(member, text) ? SetTag(tag) : RefuseConversion(tag, text);
     }
     uint16_t StoreString(FxTagID tag, FxString& member, const FxString& text);
-    bool KeepsRefusedValueOf(FxTagID tag) const;
     uint16_t RefuseConversion(FxTagID tag, const FxString& text);
     static uint16_t CopyChild(FxDataObj* source, FxDataObj*& target, const FxClass* kind);
 

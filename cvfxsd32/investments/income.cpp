@@ -94,7 +94,7 @@ const FxSchema& FxRetOfCap::Schema() const {
 FxInvExpense::FxInvExpense() { SetType(FXTAG_INVEXPENSE); }
 
 const FxSchema& FxInvExpense::Schema() const {
-    static constexpr auto description = Rows().With(kRefusalChangesNothing);
+    static constexpr auto description = Rows();
     return kSchema<description>;
 }
 
@@ -108,7 +108,6 @@ const FxSchema& FxMarginInterest::Schema() const {
                  Element<&Self::m_subAcctFund>(FXTAG_SUBACCTFUND).Required(),
                  Child<&Self::m_currency>(FXTAG_CURRENCY),
                  Child<&Self::m_origCurrency>(FXTAG_ORIGCURRENCY))
-            .ValidTags(FXTAG_INVTRAN, FXTAG_CURRENCY, FXTAG_ORIGCURRENCY, FXTAG_TOTAL, FXTAG_SUBACCTFUND)
-            .With(kRefusalChangesNothing);
+            .ValidTags(FXTAG_INVTRAN, FXTAG_CURRENCY, FXTAG_ORIGCURRENCY, FXTAG_TOTAL, FXTAG_SUBACCTFUND);
     return kSchema<description>;
 }

@@ -11,8 +11,7 @@ const FxSchema& FxVelmBIDInfo::Schema() const {
     static constexpr auto description = Describe(Element<&Self::m_bid>(FXTAG_VELM_PRESENCEID).Required(),
                                                  Element<&Self::m_dataId>(FXTAG_VELM_DATAID),
                                                  Element<&Self::m_masterId>(FXTAG_VELM_MASTERID),
-                                                 Element<&Self::m_dtUpdate>(FXTAG_VELM_DTUPDATE).Required())
-                                            .With(kRefusalChangesNothing);
+                                                 Element<&Self::m_dtUpdate>(FXTAG_VELM_DTUPDATE).Required());
     return kSchema<description>;
 }
 

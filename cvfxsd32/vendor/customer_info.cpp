@@ -33,7 +33,6 @@ const FxSchema& FxVelmCustInfo::Schema() const {
                  Element<&Self::m_email>(FXTAG_VELM_EMAIL),
                  Element<&Self::m_language>(FXTAG_LANGUAGE),
                  Element<&Self::m_canSell>(FXTAG_VELM_CANSELL),
-                 Element<&Self::m_dtRegister>(FXTAG_VELM_DTREGISTER))
-            .With(kRefusalChangesNothing);
+                 Element<&Self::m_dtRegister>(FXTAG_VELM_DTREGISTER));
     return kSchema<description>;
 }

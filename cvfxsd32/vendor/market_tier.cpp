@@ -25,8 +25,7 @@ FxVelmMktTierRq::FxVelmMktTierRq() { SetType(FXTAG_VELM_MKTTIERRQ); }
 
 const FxSchema& FxVelmMktTierRq::Schema() const {
     using Self = FxVelmMktTierRq;
-    static constexpr auto description =
-        Describe(Element<&Self::m_dtUpdate>(FXTAG_VELM_TIERDTUPDATE).Required()).With(kRefusalChangesNothing);
+    static constexpr auto description = Describe(Element<&Self::m_dtUpdate>(FXTAG_VELM_TIERDTUPDATE).Required());
     return kSchema<description>;
 }
 
@@ -36,7 +35,6 @@ const FxSchema& FxVelmMktTierRs::Schema() const {
     using Self = FxVelmMktTierRs;
     static constexpr auto description = Describe(Element<&Self::m_dtUpdate>(FXTAG_VELM_TIERDTUPDATE).Required(),
                                                  Children<&Self::m_tiers>(FXTAG_VELM_TIERDEF))
-                                            .ValidTags(FXTAG_VELM_TIERDEF, FXTAG_VELM_TIERDTUPDATE)
-                                            .With(kRefusalChangesNothing);
+                                            .ValidTags(FXTAG_VELM_TIERDEF, FXTAG_VELM_TIERDTUPDATE);
     return kSchema<description>;
 }

@@ -88,8 +88,9 @@ TEST(Transfer, OfANegativeAmountIsNeverWritten) {
     EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT '-5'", "BADFORMAT TRNAMT '-5'"}));
     EXPECT_EQ(Written(*info), "<XFERINFO>\n</XFERINFO>\n");
 
-    const FxPrecisionInteger negative = info->GetTranAmount();
-    EXPECT_EQ(info->SetTranAmount(negative), FXSET_OK);
+    EXPECT_EQ(info->GetTranAmount(), 0);
+
+    EXPECT_EQ(info->SetTranAmount(FxPrecisionInteger(-5, 0)), FXSET_OK);
     std::string text;
     FxBuilder builder;
     EXPECT_EQ(Write(*info, text, builder), FXBUILD_BADVALUE);

@@ -70,11 +70,37 @@ TEST_F(Aggregate, AnEmptyTextClearsAPresentElement) {
     EXPECT_EQ(TakeWarnings(), Lines{});
 }
 
-TEST_F(Aggregate, RefusedTextNeverChangesAPresentValue) {
+TEST_F(Aggregate, RefusedTextChangesNothingPresentOrAbsent) {
+    // Each text converts in part: a setter must not leave that part behind, whether the element was there or not.
+    const struct {
+        const char* amount;
+        const char* posted;
+        const char* type;
+    } refused[] = {{"$5.00", "2026-03-10", "CREDITS"}, {"12x", "20261301", "D"}, {"1.2.3", "2026031", ""}};
+    for (const auto& text : refused) {
+        const auto absent = Make<FxBankStatementTx>();
+        EXPECT_EQ(absent->SetTxAmount(FxString(text.amount)), FXSET_REFUSED) << text.amount;
+        EXPECT_EQ(absent->SetDateTimePosted(FxString(text.posted)), FXSET_REFUSED) << text.posted;
+        EXPECT_EQ(absent->SetTxType(FxString(text.type)), FXSET_REFUSED) << text.type;
+        EXPECT_EQ(absent->GetTxAmount(), 0) << text.amount;
+        FxString date;
+        EXPECT_EQ(absent->GetDateTimePosted().GetDateString(date), 0) << text.posted << " left " << date.View();
+        EXPECT_EQ(absent->GetTxType(), FXBANKTX_CREDIT) << text.type;
+        EXPECT_EQ(absent->AnyValidPresent(), 0);
+
+        const auto present = Make<FxBankStatementTx>();
+        test::ReadInto(*present, "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20240229<TRNAMT>-7.25</STMTTRN>");
+        present->SetTxAmount(FxString(text.amount));
+        present->SetDateTimePosted(FxString(text.posted));
+        present->SetTxType(FxString(text.type));
+        EXPECT_EQ(Written(*present), "<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>20240229\n<TRNAMT>-7.25\n</STMTTRN>\n");
+    }
+    TakeWarnings();
+
     const auto balance = Make<FxLedgerBalance>();
     EXPECT_EQ(balance->SetBalanceAmount(FxString("7x")), FXSET_REFUSED);
     EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT '7x'", "BADFORMAT BALAMT '7x'"}));
-    EXPECT_EQ(balance->GetBalanceAmount(), 7) << "while absent, it holds what the conversion left";
+    EXPECT_EQ(balance->GetBalanceAmount(), 0);
     EXPECT_EQ(Written(*balance), "<LEDGERBAL>\n</LEDGERBAL>\n");
 
     test::ReadInto(*balance, "<LEDGERBAL><BALAMT>10.00<BALAMT>1x5<DTASOF>20240101<DTASOF>20241301</LEDGERBAL>");

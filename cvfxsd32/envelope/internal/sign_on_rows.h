@@ -27,6 +27,5 @@ constexpr auto FxSignOnRq::Rows() {
                     Element<&Self::m_sessionCookie>(FXTAG_SESSCOOKIE),
                     Element<&Self::m_appId>(FXTAG_APPID).Required(),
                     Element<&Self::m_appVersion>(FXTAG_APPVER).Required().WrittenBy<WriteFourDigits>(),
-                    Element<&Self::m_clientId>(FXTAG_CLIENTUID))
-        .With(kRefusalChangesNothing);
+                    Element<&Self::m_clientId>(FXTAG_CLIENTUID));
 }
