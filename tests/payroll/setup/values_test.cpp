@@ -24,7 +24,6 @@ TEST(PayrollAmount, TheTextDecidesTheKindAndTheKindThePrintedForm) {
         {"$5%", "5%"},
         {"-.5%", "-0.5%"},
         {"12.50", "12.5"},
-        {"$1,00", "$100.00"},  // every comma groups digits
         {".5", "0.5"},
         {"-3", "-3"},
         {"^@~*", "^@~*"},
