@@ -1,7 +1,6 @@
 #include "cvfxsd32/core/precision_integer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <typeinfo>
 
 #include "cvfxsd32/core/internal/ascii.h"
@@ -31,13 +30,13 @@ constexpr std::weak_ordering CompareScaled(__uint128_t a, int exponent, __uint12
     return a <=> b;
 }
 
-/// The comma that a text uses as its point: the only comma of a text without a point, unless exactly three digits
-/// follow it, as in "1,234". Null when every comma groups digits.
-const char* DecimalComma(const char* text) {
-    const char* comma = std::strchr(text, ',');
-    if (!comma || std::strchr(comma + 1, ',') || std::strchr(text, '.')) return nullptr;
-    const std::string_view rest(comma + 1);
-    return rest.size() == 3 && std::ranges::all_of(rest, fx::ascii::IsDigit) ? nullptr : comma;
+/// The smallest number of as many digits as its index.
+constexpr unsigned kSmallestOfDigits[] = {0, 1, 10, 100};
+
+/// Whether the `count` digits that make up `value` can stand before the first grouping mark: one to three, and no
+/// leading zero.
+constexpr bool CanLeadGroups(__uint128_t value, size_t count) {
+    return count >= 1 && count <= 3 && value >= kSmallestOfDigits[count];
 }
 
 constexpr int16_t SignOfProduct(int16_t a, int16_t b) { return a == b ? 1 : -1; }
@@ -71,38 +70,64 @@ FxPrecisionInteger& FxPrecisionInteger::operator=(int32_t value) {
     return FxPrecisionInteger::operator=(FxPrecisionInteger(value, 0));
 }
 
-uint16_t FxPrecisionInteger::ConvertStringToFxPrecisionInteger(const char* text) {
-    return ReadText(text, text ? DecimalComma(text) : nullptr);
-}
+uint16_t FxPrecisionInteger::ConvertStringToFxPrecisionInteger(const char* text) { return ReadText(text, true); }
 
-uint16_t FxPrecisionInteger::ReadText(const char* text, const char* decimalComma) {
+// One pass reads the digits and notes where the marks stand; which mark is the point is known only at the end.
+uint16_t FxPrecisionInteger::ReadText(const char* text, bool commaMayBePoint) {
     if (!text) text = "";
     Wide magnitude = 0;
     size_t digits = 0;
-    uint16_t decimals = 0;
     bool negative = *text == '-';
-    bool afterPoint = false;
-    bool malformed = *text == '\0';
+    bool malformed = false;
     bool tooLong = false;
+
+    size_t pointAt = 0;  // digits before the first point
+    size_t markAt = 0;   // digits before the last mark
+    unsigned points = 0;
+    unsigned commas = 0;
+    bool lastIsComma = false;
+    bool groupsOpen = true;  // the digits before the first mark, and those between two marks, can be grouped
 
     for (const char* next = text + (negative || *text == '+'); *next != '\0'; ++next) {
         if (fx::ascii::IsDigit(*next)) {
             tooLong = ++digits > kMaxDigits && !malformed;
             if (tooLong) break;
             magnitude = magnitude * 10 + static_cast<unsigned>(*next - '0');
-            decimals += afterPoint;
-        } else if ((*next == '.' || next == decimalComma) && !afterPoint) {
-            afterPoint = true;
-        } else if (*next != ',') {
+        } else if (*next == '.' || *next == ',') {
+            // At the first mark, the magnitude holds just the digits before it.
+            const size_t run = digits - markAt;
+            groupsOpen &= points + commas == 0 ? CanLeadGroups(magnitude, run) : run == 3;
+            markAt = digits;
+            lastIsComma = *next == ',';
+            if (lastIsComma) {
+                ++commas;
+            } else if (points++ == 0) {
+                pointAt = digits;
+            }
+        } else {
             malformed = true;
             negative |= *next == '-';
         }
     }
+    digits -= tooLong;  // the digit that was one too many is not read
+
+    size_t decimals = points != 0 ? digits - pointAt : 0;
+    bool marksFit = points <= 1;
+    if (commas != 0) {
+        // Every mark groups but the point, which is the kind that comes last, standing once. Commas alone may all
+        // group; a lone comma that cannot is the point.
+        const size_t run = digits - markAt;
+        const bool commasOnly = points == 0;
+        const bool grouped = groupsOpen && (!commasOnly || run == 3);
+        const bool commaIsPoint = commaMayBePoint && lastIsComma && commas == 1 && !(commasOnly && grouped);
+        if (commaIsPoint) decimals = run;
+        marksFit = commasOnly ? grouped || commaIsPoint : grouped && (lastIsComma ? commaIsPoint : points == 1);
+    }
     SetMagnitude(magnitude);
     m_sign = negative ? -1 : 1;
-    m_decimals = decimals;
+    m_decimals = static_cast<uint16_t>(decimals);
 
-    if (!malformed && !tooLong && IsValid()) return 1;
+    if (digits != 0 && marksFit && !malformed && !tooLong && IsValid()) return 1;
     fx::WarnAboutValue(tooLong ? FXPW_TOOLONG : FXPW_BADFORMAT, text);
     return 0;
 }

@@ -50,9 +50,11 @@ public:
         return *this = FxPrecisionInteger(value, 0);
     }
 
-    /// Reads an optional sign, digits and at most one point; commas group digits and are skipped, but for the only
-    /// comma of a text without a point that is not followed by exactly three digits, which is the point: "-100,00" is
-    /// -100.00, while "1,234" is 1234. Gives 0 and logs a warning for any other text, or for a value that `IsValid`
+    /// Reads an optional sign and digits with at most one point. In a text with both points and commas, the kind
+    /// that comes last is the point and stands once, and the other groups digits: "1.234,56" is 1234.56. Grouping
+    /// marks stand after one to three digits that do not begin with 0, then after every three digits up to the point
+    /// or the end. A lone comma that cannot group is the point: "1,234" is 1234, but "0,125" is .125 and "-100,00"
+    /// -100.00. Gives 0 and logs a warning for any other text, for one without a digit, or for a value that `IsValid`
     /// refuses. What was read stays in the object either way.
     virtual uint16_t ConvertStringToFxPrecisionInteger(const char* text);
 
@@ -153,8 +155,8 @@ public:
     void ImportBinary(const void* record);
 
 protected:
-    /// The conversion, with the comma, if any, that stands for the point; every other comma is skipped.
-    uint16_t ReadText(const char* text, const char* decimalComma);
+    /// The conversion. Unless `commaMayBePoint`, every comma must group digits.
+    uint16_t ReadText(const char* text, bool commaMayBePoint);
 
     /// Raises the smaller of the two scales to the larger.
     static void RightAlign(FxPrecisionInteger& a, FxPrecisionInteger& b);

@@ -107,6 +107,9 @@ TEST_F(Conversion, WholeNumberForms) {
         {"-0", 0, {}},
         {"12.50", 7, {FXPW_BADFORMAT}},
         {"12x", 7, {FXPW_BADFORMAT}},
+        {"1.234,00", 1234, {}},
+        {"1,2,3", 7, {FXPW_BADFORMAT}},
+        {"-", 7, {FXPW_BADFORMAT}},
         {"18446744073709551621", 7, {FXPW_OUTOFRANGE}},  // 2^64 + 5
         {"-18446744073709551611", 7, {FXPW_OUTOFRANGE}},
     };

@@ -21,30 +21,69 @@ std::string Exact(const Number& number) { return Text(number) + "/" + std::to_st
 
 Number Largest() { return (Number(UINT64_MAX, 0) <<= 32) + Number(UINT32_MAX, 0); }
 
+// Of points and commas, the kind that comes last is the point and stands once; the other groups digits where it can.
+// A lone comma that cannot group is the point; any other text with a comma is refused.
+TEST_F(PrecisionInteger, ReadsThePointAndTheGroupingMarksAsTheirWriterMeant) {
+    const std::tuple<const char*, uint16_t, const char*> cases[] = {
+        {"1.234,56", 1, "1234.56/2"},
+        {"1.000.000,00", 1, "1000000/2"},
+        {"0,125", 1, ".125/3"},
+        {"-0,500", 1, "-.5/3"},
+        {"1,2,3", 0, "123/0"},
+        {",,5", 0, "5/0"},
+        {"1,5,", 0, "15/0"},
+        {"1,234,5", 0, "12345/0"},
+        {"1.2,5", 0, "12.5/1"},
+        {"1,23.4", 0, "123.4/1"},
+        {",", 0, "0/0"},
+        {"-", 0, "-0/0"},
+        {".", 0, "0/0"},
+        {"+", 0, "0/0"},
+        {"-.", 0, "-0/0"},
+        // A lone comma groups only after one to three digits that do not begin with 0, and before exactly three.
+        {"1,234", 1, "1234/0"},
+        {"12,345", 1, "12345/0"},
+        {"012,345", 1, "12.345/3"},
+        {"1234,567", 1, "1234.567/3"},
+        {",5", 1, ".5/1"},
+        {"-100,00", 1, "-100/2"},
+        {"1,", 1, "1/0"},
+        // Grouping marks before the point.
+        {"-1,234,567.8", 1, "-1234567.8/1"},
+        {"+12.345.678,90", 1, "12345678.9/2"},
+        {"1,234.", 1, "1234/0"},
+        {"1234.567,89", 0, "1234567.89/2"},
+        {"0.123,45", 0, "123.45/2"},
+        {",123.45", 0, "123.45/2"},
+        {"1,,234.5", 0, "1234.5/1"},
+        {"1.234,5.6", 0, "1.23456/5"},
+        {"1,234.5,6", 0, "1234.56/2"},
+        {"1.234.567", 0, "1.234567/6"},  // points alone never group
+    };
+    for (const auto& [text, accepted, expected] : cases) {
+        Number number(-99, 9);
+        EXPECT_EQ(number.ConvertStringToFxPrecisionInteger(text), accepted) << text;
+        EXPECT_EQ(Exact(number), expected) << text;
+        EXPECT_EQ(TakeWarnings(), accepted ? Codes{} : Codes{FXPW_BADFORMAT}) << text;
+    }
+}
+
 TEST_F(PrecisionInteger, ReadsAndWritesText) {
     const std::pair<const char*, const char*> cases[] = {
         {"-1234.56", "-1234.56/2"},
         {"1,234.50", "1234.5/2"},
-        {"-100,00", "-100/2"},  // a decimal comma
         {"2500,50", "2500.5/2"},
         {"12,5", "12.5/1"},
         {"1234,5678", "1234.5678/4"},
-        {"1,", "1/0"},
-        {"1,234", "1234/0"},  // grouping commas
         {"-32,768.00", "-32768/2"},
         {"1,234.5678", "1234.5678/4"},
         {"12,345,678", "12345678/0"},
-        {"1.2,5", "1.25/2"},
         {"+007", "7/0"},
         {"100", "100/0"},
         {"100.00", "100/2"},
         {"-0.50", "-.5/2"},
         {"0.005", ".005/3"},
         {"0.00", "0/2"},
-        {"-", "-0/0"},
-        {"+", "0/0"},
-        {",", "0/0"},
-        {".", "0/0"},
         {"18446744073709551616", "18446744073709551616/0"},
         {"-12345678901234567890.12345670", "-12345678901234567890.1234567/8"},
         {".0000000000000000000000000001", ".0000000000000000000000000001/28"},

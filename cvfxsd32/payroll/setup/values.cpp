@@ -74,11 +74,11 @@ uint16_t FxPayrollAmount::ConvertStringToFxPrecisionInteger(const char* text) {
     m_dollar = number.starts_with('$');
     number.remove_prefix(m_dollar);
     SetPercent(number.ends_with('%'));
-    // Payroll amounts group digits with every comma.
-    if (!m_percent) return ReadText(number.data(), nullptr);
+    // In a payroll amount, a comma only ever groups digits.
+    if (!m_percent) return ReadText(number.data(), false);
 
     FxString digits;
-    return digits.Assign(number.substr(0, number.size() - 1)) && ReadText(digits, nullptr);
+    return digits.Assign(number.substr(0, number.size() - 1)) && ReadText(digits, false);
 }
 
 FxPayrollAmount::operator char*() const {

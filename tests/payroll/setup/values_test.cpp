@@ -24,7 +24,6 @@ TEST(PayrollAmount, TheTextDecidesTheKindAndTheKindThePrintedForm) {
         {"$5%", "5%"},
         {"-.5%", "-0.5%"},
         {"12.50", "12.5"},
-        {"$1,00", "$100.00"},  // every comma groups digits
         {".5", "0.5"},
         {"-3", "-3"},
         {"^@~*", "^@~*"},
@@ -50,6 +49,27 @@ TEST(PayrollAmount, RefusesWhatIsNeitherANumberNorExactlyAMarker) {
         EXPECT_EQ(amount.ConvertStringToFxPrecisionInteger(text), 0) << (text ? text : "null");
         EXPECT_EQ(amount.IsEmpty(), 0);
         EXPECT_EQ(TakeWarnings().size(), 1u);
+    }
+}
+
+// Unlike other numbers, an amount never takes a comma for its point, and refuses one that cannot group digits.
+TEST(PayrollAmount, ReadsACommaOnlyAsAGroupingMark) {
+    const std::pair<const char*, const char*> grouped[] = {
+        {"$1,234.50", "$1234.50"},
+        {"1,250.5%", "1250.5%"},
+        {"-12,345,678", "-12345678"},
+    };
+    for (const auto& [text, printed] : grouped) {
+        FxPayrollAmount amount;
+        EXPECT_EQ(amount.ConvertStringToFxPrecisionInteger(text), 1) << text;
+        EXPECT_EQ(Text(amount), printed);
+    }
+    EXPECT_EQ(TakeWarnings(), Lines{});
+
+    for (const char* text : {"$1,2,3", "12,5%", "$1.234,50", "$1,00", "0,5", "1,234,5%"}) {
+        FxPayrollAmount amount;
+        EXPECT_EQ(amount.ConvertStringToFxPrecisionInteger(text), 0) << text;
+        EXPECT_EQ(TakeWarnings().size(), 1u) << text;
     }
 }
 
