@@ -105,6 +105,12 @@ struct ValueReader {
         } else if constexpr (std::is_same_v<T, FxDateTime>) {
             return value.ConvertStringToFxDateTime(text);
         } else if constexpr (std::is_same_v<T, FxTime>) {
+            // The conversion reads an empty text as midnight, which only the clock part of a date-time means. A time
+            // element without a value is refused as a date is, with the conversion's warning.
+            if (text.IsEmpty()) {
+                WarnAboutValue(FXPW_BADFORMAT, {}, "ConvertStringToFxTime");
+                return false;
+            }
             return value.ConvertStringToFxTime(text);
         } else if constexpr (std::is_same_v<T, FxLanguage>) {
             return FxDataConversion::StringToLanguage(text, value);
