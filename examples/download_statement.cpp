@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "report.h"
@@ -37,7 +38,7 @@ FxDateTime DaysAgo(int64_t days) {
 
 // The factory gives each object its version. A child belongs to its parent as soon as it is handed over.
 
-FxMessageSetRq* SignOn(FxDataObjFactory& factory, const Arguments& arguments, const char* password) {
+FxMessageSetRq* SignOn(FxDataObjFactory& factory, const Arguments& arguments, const FxUserPassword& password) {
     FxFI* institution = Made(factory.NewFI());
     institution->SetOrg(arguments.org);
     institution->SetFId(arguments.fid);
@@ -84,7 +85,7 @@ FxMessageSetRq* AskForStatement(FxDataObjFactory& factory, const Arguments& argu
     return set;
 }
 
-void WriteRequest(const Arguments& arguments, const char* password, FxBuffer& text) {
+void WriteRequest(const Arguments& arguments, const FxUserPassword& password, FxBuffer& text) {
     FxDataObjFactory& factory = *FxDataObj::GetFactory();
     FxRequest* request = Made(factory.NewRequest());
     request->AppendMessageSet(SignOn(factory, arguments, password));
@@ -133,10 +134,18 @@ int main(int argc, char** argv) {
     }
     const Arguments arguments{argv[1], argv[2], argv[3], argv[4], argv[5], argv[6], argv[7]};
     if (!std::string_view(arguments.url).starts_with("https://")) Fail("a password is sent only to an https:// URL");
-    const char* password = std::getenv("OFX_PASSWORD");
+
+    // Handed over as an FxUserPassword, which wipes its text: of a char*, SetUserPass would make a plain FxString.
+    FxUserPassword password;
+    if (const char* given = std::getenv("OFX_PASSWORD")) {
+        password = given;
+    } else if (char* typed = getpass("Password: ")) {
+        password = typed;
+        explicit_bzero(typed, std::strlen(typed));  // getpass keeps what was typed in a block of its own
+    }
 
     FxBuffer request(0, 0), reply(0, 0);
-    WriteRequest(arguments, password ? password : getpass("Password: "), request);
+    WriteRequest(arguments, password, request);
     Exchange(arguments.url, request, reply);
     return ReportReply(reply) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
