@@ -57,7 +57,7 @@ enum Rules : uint32_t {
 
     // Parsing
     kRefusalEndsParse = 1 << 8,  ///< The element is refused when its setter gives 0.
-    kMarkedByParsing = 1 << 9,   ///< The element is marked whatever its setter did.
+    kMarkedByParsing = 1 << 9,   ///< The element is marked whatever its setter did, unless its text is empty.
     kKeepsOwnVersion = 1 << 10,  ///< The child is pushed without being handed its parent's version.
     kNotRead = 1 << 11,          ///< The handlers treat the tag as one without a row.
 
