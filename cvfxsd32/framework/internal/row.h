@@ -44,7 +44,7 @@ enum Rules : uint32_t {
     kUsualRules = 0,
 
     // Setters (classes only)
-    kKeepsEmptyText = 1 << 0,         ///< A text is stored and marked as it comes, even an empty one.
+    kKeepsEmptyText = 1 << 0,         ///< A text is stored and marked as it comes, and written even when empty.
     kRefusesQuietly = 1 << 1,         ///< A refused text changes nothing, and only its conversion warns.
     kLeavesReplacedChild = 1 << 2,    ///< A child setter does not delete the child it replaces.
     kRefusalChangesNothing = 1 << 3,  ///< A refused text leaves the member alone even while its tag is absent.
