@@ -8,18 +8,20 @@ using namespace fx;
 FxMail::FxMail() { SetType(FXTAG_MAIL); }
 
 uint16_t FxMail::SetMessageBody(const FxString& text) {
-    const bool acceptable = !text.IsEmpty() && text.GetStrLength() <= FxEMailMsgBody::kLongLimit;
+    const bool acceptable = text.GetStrLength() <= FxEMailMsgBody::kLongLimit;
     if (!acceptable && ValidateTag(FXTAG_MSGBODY)) return FXSET_REFUSED;
     m_body = text;
     m_body.SetSpecLength(FxEMailMsgBody::kShortLimit);
-    const bool stored = !m_body.IsEmpty();
-    return acceptable && stored ? SetTag(FXTAG_MSGBODY) : uint16_t{FXSET_REFUSED};
+    if (m_body.IsEmpty()) {
+        if (ValidateTag(FXTAG_MSGBODY)) ClearTag(FXTAG_MSGBODY);
+        return FXSET_EMPTY;
+    }
+    return acceptable ? SetTag(FXTAG_MSGBODY) : uint16_t{FXSET_REFUSED};
 }
 
 uint16_t FxMail::SetUseHTML(uint16_t flag) {
     m_useHtml = flag;
     if (flag == 1) m_body.SetSpecLength(FxEMailMsgBody::kLongLimit);
-    if (m_body.IsEmpty()) return Refuse(FXTAG_MSGBODY, m_body);
     if (m_body.ExceedsSpecLength()) Warn(FXPW_TOOLONG, FXTAG_MSGBODY, this, m_body.View());
     return SetTag(FXTAG_USEHTML);
 }

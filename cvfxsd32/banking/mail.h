@@ -25,8 +25,8 @@ public:
     uint16_t SetSubject(const FxString& text) { return StoreText(FXTAG_SUBJECT, m_subject, text); }
     const FxString& GetSubject() const { return m_subject; }
 
-    /// Puts the body's limit back to 2,000 characters. An empty text, or one of more than 10,000, is refused without a
-    /// warning; it is stored all the same while the mail has no body.
+    /// Puts the body's limit back to 2,000 characters. An empty text clears the body. One of more than 10,000
+    /// characters is refused without a warning; it is stored all the same while the mail has no body.
     uint16_t SetMessageBody(const FxString& text);
     const FxString& GetMessageBody() const { return m_body; }
 
@@ -34,8 +34,7 @@ public:
     uint16_t SetIncludeImages(const FxString& text) { return StoreText(FXTAG_INCIMAGES, m_includeImages, text); }
     uint16_t GetIncludeImages() const { return m_includeImages; }
 
-    /// 1 raises the body's limit to 10,000 characters. Warns of a body beyond its limit; without a body the flag is
-    /// stored but refused.
+    /// 1 raises the body's limit to 10,000 characters. Warns of a body beyond its limit.
     uint16_t SetUseHTML(uint16_t flag);
     uint16_t SetUseHTML(const FxString& text);
     uint16_t GetUseHTML() const { return m_useHtml; }

@@ -84,7 +84,7 @@ FxBillPayMessageSetV2::FxBillPayMessageSetV2() { SetType(FXTAG_BILLPAYMSGSETV2);
 
 const FxSchema& FxBillPayMessageSetV2::Schema() const {
     using Self = FxBillPayMessageSetV2;
-    constexpr auto rows =
+    static constexpr auto rows =
         Describe(RowsWith(Element<&Self::m_hasRecurringExtendedPayments>(FXTAG_HASRECEXTDPMT).Required()),
                  Element<&Self::m_needTANPayment>(FXTAG_NEEDTANPMT).FromV2().Required(),
                  Element<&Self::m_needTANPayee>(FXTAG_NEEDTANPAYEE).FromV2().Required(),

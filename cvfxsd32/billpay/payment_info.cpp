@@ -66,10 +66,10 @@ FxTagID FxPaymentInfo2::GetFirstMissingRequiredTag(FxTagID after) const {
 const FxSchema& FxPaymentInfo2::Schema() const {
     using Self = FxPaymentInfo2;
     // Read and copied as in PMTINFO, but never valid.
-    constexpr auto inherited = Describe(Element<&Self::m_payeeId>(FXTAG_PAYEEID),
-                                        Element<&Self::m_payeeListId>(FXTAG_PAYEELSTID),
-                                        Element<&Self::m_memo>(FXTAG_MEMO),
-                                        Child<&Self::m_payee>(FXTAG_PAYEE));
+    static constexpr auto inherited = Describe(Element<&Self::m_payeeId>(FXTAG_PAYEEID),
+                                               Element<&Self::m_payeeListId>(FXTAG_PAYEELSTID),
+                                               Element<&Self::m_memo>(FXTAG_MEMO),
+                                               Child<&Self::m_payee>(FXTAG_PAYEE));
     static constexpr auto description = Describe(Element<&Self::m_paymentType>(FXTAG_PMTTYPE).FromV2(),
                                                  Child<&Self::m_accountFrom>(FXTAG_BANKACCTFROM).FromV2().Required(),
                                                  Amount<&Self::m_amount>(FXTAG_TRNAMT).FromV2().Required(),

@@ -14,6 +14,7 @@ uint16_t RefusedByList(FxDataObj& holder, FxTagID tag) {
 
 uint16_t AppendListText(FxDataObj& holder, FxTagID tag, FxDynamicArrayStringLen& list, const FxString& text) {
     if (!holder.IsValidTag(tag)) return FXSET_REFUSED;
+    if (text.IsEmpty()) return FXSET_EMPTY;
     const uint16_t index = list.Entries();
     if (!list.SetVal(index, text)) return RefusedByList(holder, tag);
     if (list.Get(index)->ExceedsSpecLength()) Warn(FXPW_TOOLONG, tag, &holder, text.View());
@@ -23,9 +24,9 @@ uint16_t AppendListText(FxDataObj& holder, FxTagID tag, FxDynamicArrayStringLen&
 uint16_t SetListText(FxDataObj& holder, FxTagID tag, FxDynamicArrayStringLen& list, uint16_t index,
                      const FxString& text) {
     if (index > list.Entries() || !holder.IsValidTag(tag)) return FXSET_REFUSED;
+    if (text.IsEmpty()) return FXSET_EMPTY;
     if (!list.SetCopyVal(FxDataObj::GetFactory(), index, text)) return RefusedByList(holder, tag);
     const FxString& stored = *list.Get(index);
-    if (stored.IsEmpty()) return FXSET_EMPTY;
     if (stored.ExceedsSpecLength()) Warn(FXPW_TOOLONG, FXTAG_NONE, nullptr, stored.View());
     return holder.SetTag(tag);
 }

@@ -5,10 +5,9 @@
 
 /// `Append<Name>(text)`, `Set<Name>(index, text)`, `Get<Name>(index)`, `GetNum<Name>()` and `DeleteAll<Name>()`.
 ///
-/// An over-long text is stored whole, with a warning. Set refuses an index above the count; it stores an empty text
-/// without marking the tag and gives `FXSET_EMPTY`, whereas Append takes that like any other. Both store nothing and
-/// give 0 when the holder cannot mark the tag, as one of version 0 cannot. Get gives an empty string beyond the count.
-/// DeleteAll leaves the mark.
+/// An over-long text is stored whole, with a warning. Set refuses an index above the count. Both store nothing and give
+/// 0 when the holder cannot mark the tag, as one of version 0 cannot, and `FXSET_EMPTY` for an empty text, which would
+/// be an entry that cannot be written. Get gives an empty string beyond the count. DeleteAll leaves the mark.
 #define FX_TEXT_LIST_OPERATIONS(Name, tag, list)                                                       \
     uint16_t Append##Name(const FxString& text) { return fx::AppendListText(*this, tag, list, text); } \
     uint16_t Set##Name(uint16_t index, const FxString& text) {                                         \

@@ -49,7 +49,8 @@ FxDataObj* Engine::Make(const FxClass& kind) {
 
 FxParseStatus Engine::ReadElement(FxDataObj& object, const Row& row, const FxString& text) {
     const uint16_t result = row.set(object, row.tag, text);
-    if (row.Has(kMarkedByParsing)) object.SetTag(row.tag);
+    // An element without a value stays absent, as it does in every class.
+    if (row.Has(kMarkedByParsing) && !text.IsEmpty()) object.SetTag(row.tag);
     return result == FXSET_REFUSED && row.Has(kRefusalEndsParse) ? FXPARSE_REFUSED : FXPARSE_OK;
 }
 

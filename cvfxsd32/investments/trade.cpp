@@ -34,7 +34,7 @@ FxInvBuy::FxInvBuy() { SetType(FXTAG_INVBUY); }
 
 const FxSchema& FxInvBuy::Schema() const {
     using Self = FxInvBuy;
-    constexpr auto price =
+    static constexpr auto price =
         Describe(Element<&Self::m_unitPrice>(FXTAG_UNITPRICE).Required(), Element<&Self::m_markup>(FXTAG_MARKUP));
     static constexpr auto description = Rows(price, Describe(), Describe())
                                             .ValidTags(FXTAG_INVTRAN,
@@ -60,9 +60,9 @@ FxInvSell::FxInvSell() { SetType(FXTAG_INVSELL); }
 
 const FxSchema& FxInvSell::Schema() const {
     using Self = FxInvSell;
-    constexpr auto price =
+    static constexpr auto price =
         Describe(Element<&Self::m_unitPrice>(FXTAG_UNITPRICE).Required(), Element<&Self::m_markdown>(FXTAG_MARKDOWN));
-    constexpr auto taxation =
+    static constexpr auto taxation =
         Describe(Element<&Self::m_withheld>(FXTAG_WITHHOLDING), Element<&Self::m_taxExempt>(FXTAG_TAXEXEMPT));
     static constexpr auto description = Rows(price, taxation, Element<&Self::m_gain>(FXTAG_GAIN))
                                             .ValidTags(FXTAG_INVTRAN,

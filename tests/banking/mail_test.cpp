@@ -33,17 +33,18 @@ TEST(Mail, BodyIsJudgedWhenTheHtmlFlagIsSet) {
     }
 }
 
-TEST(Mail, HtmlFlagNeedsABodyAndAnExactText) {
+TEST(Mail, HtmlFlagNeedsNoBodyButAnExactText) {
     const auto mail = Make<FxMail>();
-    EXPECT_EQ(mail->SetUseHTML(1), FXSET_REFUSED);
-    EXPECT_EQ(TakeWarnings(), Lines{"BADFORMAT MSGBODY"});
-    EXPECT_EQ(mail->GetUseHTML(), 1);
-
-    mail->SetMessageBody("Hello");
     EXPECT_EQ(mail->SetUseHTML(FxString("n")), FXSET_REFUSED);
     EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT 'n'", "BADFORMAT USEHTML 'n'"}));
-    EXPECT_EQ(mail->GetUseHTML(), 1);
     EXPECT_EQ(mail->ValidateTag(FXTAG_USEHTML), 0);
+
+    EXPECT_EQ(mail->SetUseHTML(1), FXSET_OK);
+    EXPECT_EQ(TakeWarnings(), Lines{});
+    EXPECT_EQ(mail->SetUseHTML(FxString("n")), FXSET_REFUSED);
+    TakeWarnings();
+    EXPECT_EQ(mail->GetUseHTML(), 1);
+    EXPECT_EQ(Written(*mail), "<MAIL>\n<USEHTML>Y\n</MAIL>\n");
 }
 
 TEST(Mail, LongBodyIsWrittenOnlyUnderTheHtmlLimitWhichACopyKeeps) {
@@ -63,14 +64,16 @@ TEST(Mail, LongBodyIsWrittenOnlyUnderTheHtmlLimitWhichACopyKeeps) {
     TakeWarnings();
 }
 
-TEST(Mail, BodyOutlivesARefusedOneAndHasOneEndTag) {
+TEST(Mail, BodyOutlivesAnOverlongOneHasOneEndTagAndIsClearedByAnEmptyText) {
     const auto mail = Make<FxMail>();
     mail->SetMessageBody("Hello");
-    EXPECT_EQ(mail->SetMessageBody(""), FXSET_REFUSED);
     EXPECT_EQ(mail->SetMessageBody(std::string(10001, 'x').c_str()), FXSET_REFUSED);
     for (const uint16_t endTags : {0, 1}) {
         EXPECT_EQ(Written(*mail, FxBuilder(FXCRLF_CRLF, endTags)), "<MAIL>\n<MSGBODY>Hello\n</MSGBODY>\n</MAIL>\n");
     }
+    EXPECT_EQ(mail->SetMessageBody(""), FXSET_EMPTY);
+    EXPECT_EQ(mail->GetMessageBody(), "");
+    EXPECT_EQ(Written(*mail), "<MAIL>\n</MAIL>\n");
 }
 
 TEST(BankMail, NeedsExactlyOneKindOfAccount) {

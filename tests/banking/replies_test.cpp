@@ -1,9 +1,6 @@
 // Statements shaped as banks and card issuers send them, untidier than anything the writer makes: empty elements,
 // decimal commas, and elements whose end tags come late, as if they nested. Each reply is read whole, written back and
 // read again, with the same values both times.
-#include <fstream>
-#include <sstream>
-
 #include "cvfxsd32/cvfxsd32.h"
 #include "tests/support/documents.h"
 
@@ -11,12 +8,7 @@ namespace {
 
 using test::Find;
 using test::Lines;
-
-std::string Reply(const std::string& name) {
-    std::ostringstream text;
-    EXPECT_TRUE(text << std::ifstream(FX_TESTS_DIR "/replies/" + name + ".ofx").rdbuf()) << "no reply " << name;
-    return text.str();
-}
+using test::Reply;
 
 FxDateTime Day(int month, int day) { return FxDateTime(2024, month, day); }
 

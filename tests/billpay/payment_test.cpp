@@ -169,9 +169,11 @@ TEST(ExtendedPayment, ValueWithoutAKeywordStopsTheBuildAndBlamesNoObject) {
     TakeWarnings();
 }
 
-TEST(PayeeList, EmptyAccountNumberStopsTheBuildAndBlamesNoObject) {
+TEST(PayeeList, TakesNoEmptyAccountNumberAndABlankOneStopsTheBuildAndBlamesNoObject) {
     const auto request = Make<FxPayeeRq>();
-    EXPECT_EQ(request->AppendPayAcct(""), FXSET_OK);
+    EXPECT_EQ(request->AppendPayAcct(""), FXSET_EMPTY);
+    EXPECT_EQ(request->GetNumPayAcct(), 0);
+    EXPECT_EQ(request->AppendPayAcct(" "), FXSET_OK);
     FxBuilder builder;
     std::string text;
     EXPECT_EQ(Write(*request, text, builder), FXBUILD_BLANKSTRING);

@@ -28,20 +28,21 @@ TEST(Descriptor, TakesItsVersionFromItsTagAndHandsItToTheCore) {
               "<PROFMSGSETV2>\n<MSGSETCORE>\n<URL2>two\n<COUNTRY>USA\n</MSGSETCORE>\n</PROFMSGSETV2>\n");
 }
 
-TEST(MessageSetCore, TextListsAppendAnythingButSetOnlyUpToTheCount) {
+TEST(MessageSetCore, TextListsTakeNoEmptyTextAndSetOnlyUpToTheCount) {
     const auto core = Make<FxMessageSetCore>(2);
     EXPECT_EQ(core->SetCountry(1, "USA"), FXSET_REFUSED);
     EXPECT_EQ(core->SetCountry(0, ""), FXSET_EMPTY);
-    EXPECT_EQ(core->GetNumCountry(), 1);
+    EXPECT_EQ(core->AppendCountry(""), FXSET_EMPTY);
+    EXPECT_EQ(core->GetNumCountry(), 0);
     EXPECT_FALSE(core->ValidateTag(FXTAG_COUNTRY));
 
-    EXPECT_EQ(core->AppendCountry(""), FXSET_OK);
     EXPECT_EQ(core->SetCountry(0, "WIDE"), FXSET_OK);
     EXPECT_EQ(core->AppendCountry("WIDER"), FXSET_OK);
+    EXPECT_EQ(core->SetCountry(0, ""), FXSET_EMPTY);
     EXPECT_EQ(TakeWarnings(), (Lines{"TOOLONG 'WIDE'", "TOOLONG COUNTRY 'WIDER'"}));
     EXPECT_EQ(core->GetCountry(0).View(), "WIDE");
-    EXPECT_EQ(core->GetCountry(2).View(), "WIDER");
-    EXPECT_EQ(core->GetCountry(3).View(), "");
+    EXPECT_EQ(core->GetCountry(1).View(), "WIDER");
+    EXPECT_EQ(core->GetCountry(2).View(), "");
 
     core->DeleteAllCountry();
     EXPECT_TRUE(core->ValidateTag(FXTAG_COUNTRY));

@@ -9,24 +9,33 @@ namespace test {
 namespace {
 
 const std::filesystem::path kFixtures = FX_TESTS_DIR "/fixtures";
+const std::filesystem::path kReplies = FX_TESTS_DIR "/replies";
 
-}  // namespace
-
-Lines AllFixtures() {
+Lines DocumentsIn(const std::filesystem::path& folder) {
     Lines names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kFixtures)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() == ".ofx")
-            names.push_back(entry.path().lexically_relative(kFixtures).replace_extension());
+            names.push_back(entry.path().lexically_relative(folder).replace_extension());
     }
     std::ranges::sort(names);
     return names;
 }
 
-std::string Fixture(const std::string& name) {
+std::string TextOf(const std::filesystem::path& path) {
     std::ostringstream text;
-    EXPECT_TRUE(text << std::ifstream(kFixtures / (name + ".ofx")).rdbuf()) << "no fixture " << name;
-    return Unindented(text.str());
+    EXPECT_TRUE(text << std::ifstream(path).rdbuf()) << "no document " << path;
+    return text.str();
 }
+
+}  // namespace
+
+Lines AllFixtures() { return DocumentsIn(kFixtures); }
+
+std::string Fixture(const std::string& name) { return Unindented(TextOf(kFixtures / (name + ".ofx"))); }
+
+Lines AllReplies() { return DocumentsIn(kReplies); }
+
+std::string Reply(const std::string& name) { return TextOf(kReplies / (name + ".ofx")); }
 
 std::unique_ptr<FxFileOFX> NewFileFor(const std::string& name) {
     if (name.ends_with("_rq")) return std::make_unique<FxFileRq>();

@@ -18,6 +18,12 @@ Lines AllFixtures();
 /// A fixture's text, unindented.
 std::string Fixture(const std::string& name);
 
+/// The names of the replies in tests/replies/, shaped as institutions send them, such as "bank_statement_rs".
+Lines AllReplies();
+
+/// A reply's text, as it stands.
+std::string Reply(const std::string& name);
+
 /// An empty file of the direction that the fixture's name ends in.
 std::unique_ptr<FxFileOFX> NewFileFor(const std::string& name);
 

@@ -163,11 +163,11 @@ TEST(ProviderUrls, SetAndAppendDiffer) {
     TakeWarnings();
     EXPECT_EQ(urls->SetServiceProviderURL(1, "beyond the count"), FXSET_REFUSED);
     EXPECT_EQ(urls->SetServiceProviderURL(0, ""), FXSET_EMPTY);
+    EXPECT_EQ(urls->AppendServiceProviderURL(""), FXSET_EMPTY);
     EXPECT_FALSE(urls->ValidateTag(FXTAG_VELM_SPURL));
-    EXPECT_EQ(urls->AppendServiceProviderURL(""), FXSET_OK);
     EXPECT_EQ(urls->SetServiceProviderURL(0, tooLong.c_str()), FXSET_OK);
     EXPECT_EQ(urls->AppendServiceProviderURL(tooLong.c_str()), FXSET_OK);
-    EXPECT_EQ(urls->GetNumServiceProviderURL(), 3);
+    EXPECT_EQ(urls->GetNumServiceProviderURL(), 2);
     EXPECT_EQ(TakeWarnings(), (Lines{"TOOLONG '" + tooLong + "'", "TOOLONG VELM.SPURL '" + tooLong + "'"}));
 }
 

@@ -44,7 +44,7 @@ enum Rules : uint32_t {
     kUsualRules = 0,
 
     // Setters (classes only)
-    kKeepsEmptyText = 1 << 0,       ///< A text is stored and marked as it comes, even an empty one.
+    kKeepsEmptyText = 1 << 0,       ///< A text is stored and marked as it comes, and written even when empty.
     kRefusesQuietly = 1 << 1,       ///< Only its conversion warns of a refused text.
     kLeavesReplacedChild = 1 << 2,  ///< A child setter does not delete the child it replaces.
 
@@ -56,7 +56,7 @@ enum Rules : uint32_t {
 
     // Parsing
     kRefusalEndsParse = 1 << 8,  ///< The element is refused when its setter gives 0.
-    kMarkedByParsing = 1 << 9,   ///< The element is marked whatever its setter did.
+    kMarkedByParsing = 1 << 9,   ///< The element is marked whatever its setter did, unless its text is empty.
     kKeepsOwnVersion = 1 << 10,  ///< The child is pushed without being handed its parent's version.
     kNotRead = 1 << 11,          ///< The handlers treat the tag as one without a row.
 

@@ -8,11 +8,22 @@
 
 namespace fx {
 
-/// Writes a keyword as a text element. A value without a keyword writes nothing and gives `FXBUILD_BADVALUE`.
+/// A text of a class that keeps empty texts. An empty one is written as its tag without a value, which reads back as
+/// the same empty text; a blank one still fails.
+inline FxBuildStatus WriteKeptText(FxBuilder& builder, FxTagID tag, const FxString& text) {
+    if (!text.IsEmpty()) return builder.AddTagFxString(tag, text);
+    FxBuildStatus status = builder.AddTagElement(tag);
+    if (status == FXBUILD_OK) status = builder.AddString(text, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+    return status == FXBUILD_OK && builder.GetElemEndTags() == 1 ? builder.AddTagElementEnd(tag) : status;
+}
+
+/// Writes a keyword as a text element, and the empty keyword that some enumerations have as `WriteKeptText` does if
+/// `keepsEmpty`. A value without a keyword writes nothing and gives `FXBUILD_BADVALUE`.
 template <Keyword E>
-FxBuildStatus WriteKeyword(FxBuilder& builder, FxTagID tag, E value) {
+FxBuildStatus WriteKeyword(FxBuilder& builder, FxTagID tag, E value, bool keepsEmpty = false) {
     FxString keyword;
-    return FxDataConversion::KeywordToString(value, keyword) ? builder.AddTagFxString(tag, keyword) : FXBUILD_BADVALUE;
+    if (!FxDataConversion::KeywordToString(value, keyword)) return FXBUILD_BADVALUE;
+    return keepsEmpty ? WriteKeptText(builder, tag, keyword) : builder.AddTagFxString(tag, keyword);
 }
 
 /// The builder operation for an element whose row names none. A family specialises it for its own value types.
@@ -83,6 +94,11 @@ FxBuildStatus WriteValue(FxBuilder& builder, const Row& row, const T& value) {
         }
         return status;
     } else if constexpr (byDefault) {
+        if constexpr (std::is_base_of_v<FxString, T>) {
+            if (row.Has(kKeepsEmptyText)) return WriteKeptText(builder, row.tag, value);
+        } else if constexpr (Keyword<T>) {
+            if (row.Has(kKeepsEmptyText)) return WriteKeyword(builder, row.tag, value, true);
+        }
         return ValueWriter<T>::Write(builder, row.tag, value);
     } else if constexpr (BuilderOperation<Operation, FxTagID, const T&>) {
         return Call<Operation>(builder, row.tag, value);

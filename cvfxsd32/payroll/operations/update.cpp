@@ -7,6 +7,12 @@ using namespace fx;
 
 namespace {
 
+/// A next id, which is kept and written even when empty.
+template <auto Member, TextSetter<Member> Setter>
+constexpr RowBuilder<Member> NextId(FxTagID tag) {
+    return Element<Member, Setter>(tag).template WrittenBy<WriteKeptText>();
+}
+
 bool Contains(const FxDynamicArrayString& ids, const FxString& id) {
     for (uint16_t i = 0; i < ids.Entries(); ++i) {
         if (ids.Get(i) && *ids.Get(i) == id) return true;
@@ -62,10 +68,10 @@ const FxSchema& FxPayrollUpdateRs::Schema() const {
     using Self = FxPayrollUpdateRs;
     static constexpr auto description =
         Describe(Rows(),
-                 Element<&Self::m_nextPaycheck, &Self::SetPayCheckNextID>(FXTAG_V_PAYCHKNEXTID),
-                 Element<&Self::m_nextTransaction, &Self::SetPayrollTxNextID>(FXTAG_V_PAYROLLTXNEXTID),
-                 Element<&Self::m_nextEmployee, &Self::SetEmployeeNextID>(FXTAG_V_EMPNEXTID),
-                 Element<&Self::m_nextItem, &Self::SetPayrollItemNextID>(FXTAG_V_PITEMNEXTID),
+                 NextId<&Self::m_nextPaycheck, &Self::SetPayCheckNextID>(FXTAG_V_PAYCHKNEXTID),
+                 NextId<&Self::m_nextTransaction, &Self::SetPayrollTxNextID>(FXTAG_V_PAYROLLTXNEXTID),
+                 NextId<&Self::m_nextEmployee, &Self::SetEmployeeNextID>(FXTAG_V_EMPNEXTID),
+                 NextId<&Self::m_nextItem, &Self::SetPayrollItemNextID>(FXTAG_V_PITEMNEXTID),
                  Child<&Self::m_data>(FXTAG_V_PAYROLLUPDATEDATA),
                  Child<&Self::m_taxes>(FXTAG_V_TAXSERVSTATUS),
                  Child<&Self::m_deposits>(FXTAG_V_DDSTATUS),

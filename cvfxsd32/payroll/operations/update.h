@@ -61,8 +61,8 @@ protected:
     const FxClass& Class() const override;
 
 private:
-    // The payroll rules hold for this class's own members and not for those it inherits, so these two apply them: an
-    // empty id is marked, and a replaced child is not deleted.
+    // The payroll rules hold for this class's own members and not for those it inherits, so these two and the ids'
+    // rows apply them: an empty id is marked and written without a value, and a replaced child is not deleted.
     uint16_t StoreID(FxTagID tag, FxString& member, const FxString& id);
     uint16_t Hold(FxTagID tag, fx::ChildSlot& slot, FxDataObj* child);
 

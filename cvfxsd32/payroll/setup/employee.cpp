@@ -33,7 +33,7 @@ FxBuildStatus FxEmployee::WriteBirthDate(FxBuilder& builder) const {
 }
 
 FxBuildStatus FxEmployee::WriteJobTitle(FxBuilder& builder) const {
-    return IsOn(kFxJobTitleSwitch) ? builder.AddTagFxString(FXTAG_V_JOBTITLE, m_jobTitle) : FXBUILD_OK;
+    return IsOn(kFxJobTitleSwitch) ? WriteKeptText(builder, FXTAG_V_JOBTITLE, m_jobTitle) : FXBUILD_OK;
 }
 
 constexpr auto FxEmployee::Rows() {

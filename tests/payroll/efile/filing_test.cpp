@@ -177,7 +177,7 @@ TEST(EFiling, BlankTextFailsTheBuildAndOnlyASingleOneIsBlamed) {
     EXPECT_EQ(sync->ValidateTag(FXTAG_TOKEN), 0) << "an empty text clears the element";
     Give(*sync, "TOKEN", " ");
     const auto month = Make<FxPfMonthLiability>();
-    Give(*month, "V.DAYLIABILITYAMOUNT", "");
+    Give(*month, "V.DAYLIABILITYAMOUNT", " ");
 
     FxBuilder builder;
     std::string text;

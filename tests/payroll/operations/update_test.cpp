@@ -57,11 +57,13 @@ TEST(PayrollUpdateRs, NeedsEveryNextId) {
     EXPECT_EQ(update->AllRequiredPresent(), 0);
 }
 
-TEST(PayrollUpdateRs, MarksAnEmptyNextIdWhichThenFailsTheBuild) {
+TEST(PayrollUpdateRs, KeepsAnEmptyNextIdAndWritesItWithoutAValue) {
     const auto update = Make<FxPayrollUpdateRs>();
     EXPECT_EQ(update->SetToken(""), FXSET_EMPTY);
     EXPECT_EQ(update->SetEmployeeNextID(""), FXSET_OK);
+    EXPECT_EQ(Written(*update), "<V.PAYROLLUPDATERS>\n<V.EMPNEXTID>\n</V.PAYROLLUPDATERS>\n");
 
+    EXPECT_EQ(update->SetEmployeeNextID(" "), FXSET_OK);
     const BuildFailure failure = FailToWrite(*update);
     EXPECT_EQ(failure.status, FXBUILD_BLANKSTRING);
     EXPECT_EQ(failure.blamed, update.get());

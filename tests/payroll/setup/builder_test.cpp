@@ -65,9 +65,12 @@ TEST(PayrollBuilder, AnImpossibleDateFailsButOneNeverSetHasNoText) {
     EXPECT_EQ(FxPayrollBuilder().AddPayrollDateTime("^@~*"), FXBUILD_NULLPOINTER);
 }
 
-TEST(PayrollBuilder, ABlankTextFailsOnlyInTheTaggedStyle) {
+TEST(PayrollBuilder, AnEmptyTextIsWrittenInBothStylesButABlankOneFailsInTheTaggedStyle) {
     auto wage = Make<FxWage>();
     EXPECT_EQ(wage->SetPayrollItemName(""), FXSET_OK);
+    EXPECT_EQ(Written(*wage), "<V.WAGE>\n<V.PITEMNAME>\n</V.WAGE>\n");
+    EXPECT_EQ(Written(*wage, FxBuilder(FXCRLF_LF, 1)), "<V.WAGE>\n<V.PITEMNAME>\n</V.PITEMNAME>\n</V.WAGE>\n");
+    wage->SetPayrollItemName(" ");
     EXPECT_EQ(Outcome(*wage), std::pair(FXBUILD_BLANKSTRING, true));
 
     auto other = Make<FxW2Other>();
