@@ -55,7 +55,8 @@ bool Decode(std::string_view text, Take take) {
     return take(text);
 }
 
-// Decoding straight into the value leaves no temporary copy of a secret behind.
+// Decoding straight into the value leaves no temporary copy of a secret behind. A value that is only white space once
+// decoded, as "&nbsp;" is, is no value: the element reads as an empty one, which every class can write back.
 bool ReadValue(std::string_view text, bool decode, FxString& value) {
     const bool hasEntities =
         decode && fx::scan::Any(text, [](fx::scan::Word word) { return fx::scan::Equal(word, '&'); });
@@ -65,7 +66,9 @@ bool ReadValue(std::string_view text, bool decode, FxString& value) {
     const auto fits = [&](std::string_view piece) { return (length += piece.size()) <= FxString::kMaxLength; };
     if (text.size() > FxString::kMaxLength && !Decode(text, fits)) return false;
     value.Truncate(0);
-    return Decode(text, [&](std::string_view piece) { return value.Append(piece); });
+    if (!Decode(text, [&](std::string_view piece) { return value.Append(piece); })) return false;
+    if (value.IsWhiteSpace()) value.Truncate(0);
+    return true;
 }
 
 }  // namespace

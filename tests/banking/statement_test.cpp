@@ -149,8 +149,8 @@ TEST(Statement, OfACardIsNotCopiedIntoOneOfABank) {
     EXPECT_EQ(test::Written(*bank), "<STMTRS>\n<CURDEF>USD\n</STMTRS>\n");
 }
 
-// An element without a value, or with an end tag that comes late, goes to the class's setter; any other stray tag is
-// refused as before.
+// An element without a value (or with only white space, such as "&nbsp;"), or with an end tag that comes late, goes to
+// the class's setter; any other stray tag is refused as before.
 TEST(Statement, ATransactionTakesEmptyAndLateClosedElements) {
     const struct {
         const char* body;
@@ -165,6 +165,11 @@ TEST(Statement, ATransactionTakesEmptyAndLateClosedElements) {
         {"<TRNAMT><NAME>a</STMTTRN>", FXPARSE_WARNINGS, {"BADFORMAT", "BADFORMAT TRNAMT"}, "<NAME>a\n"},
         {"<NAME>a</BANKACCTTO></STMTTRN>", FXPARSE_BADENDTAG, {"INVALIDENDAGG BANKACCTTO"}, "<NAME>a\n"},
         {"<NAME>a</BALAMT></STMTTRN>", FXPARSE_BADENDTAG, {"INVALIDENDAGG BALAMT"}, "<NAME>a\n"},
+        {"<NAME>&nbsp;<MEMO>a&nbsp;b</STMTTRN>", FXPARSE_OK, {}, "<MEMO>a b\n"},
+        {"<NAME> &nbsp;&nbsp; </NAME><TRNAMT>&nbsp;<MEMO>m</STMTTRN>",
+         FXPARSE_WARNINGS,
+         {"BADFORMAT", "BADFORMAT TRNAMT"},
+         "<MEMO>m\n"},
         {"<NAME>a<BALAMT><MEMO>m</STMTTRN>",
          FXPARSE_WARNINGS,
          {"INVALIDAGG BALAMT", "BADFORMAT 'BALAMT'"},
