@@ -31,8 +31,13 @@ void Exercise(FxBuffer& input) {
     Root root;
     root.SetMsgSetVersion(FXVERSIONS_ALL);
     FxSimpleParser parser;
-    parser.Parse(&input, &root, 1, option);
+    const FxParseStatus read = parser.Parse(&input, &root, 1, option);
     ReadWarnings(parser);
+    if (read == FXPARSE_OK || read == FXPARSE_WARNINGS) {
+        // What reads can be written back, though perhaps not whole: a required element may have been refused.
+        FxBuffer bytes(0, 0);
+        Require(FxBuilder(FXCRLF_LF, option).Build(&bytes, &root, FXSTRINGS_LENIENT, 0, 0) == FXBUILD_OK);
+    }
 
     FxDataObj* object = &root;
     FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_NONE);
