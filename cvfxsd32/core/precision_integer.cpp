@@ -33,10 +33,10 @@ constexpr std::weak_ordering CompareScaled(__uint128_t a, int exponent, __uint12
 /// The smallest number of as many digits as its index.
 constexpr unsigned kSmallestOfDigits[] = {0, 1, 10, 100};
 
-/// Whether the `count` digits that make up `value` can stand before the first grouping mark: one to three, and no
+/// Whether the `count` digits that make up `value` can stand before the first grouping mark: one to `longest`, and no
 /// leading zero.
-constexpr bool CanLeadGroups(__uint128_t value, size_t count) {
-    return count >= 1 && count <= 3 && value >= kSmallestOfDigits[count];
+constexpr bool CanLeadGroups(__uint128_t value, size_t count, size_t longest) {
+    return count >= 1 && count <= longest && value >= kSmallestOfDigits[count];
 }
 
 constexpr int16_t SignOfProduct(int16_t a, int16_t b) { return a == b ? 1 : -1; }
@@ -87,6 +87,9 @@ uint16_t FxPrecisionInteger::ReadText(const char* text, bool commaMayBePoint) {
     unsigned commas = 0;
     bool lastIsComma = false;
     bool groupsOpen = true;  // the digits before the first mark, and those between two marks, can be grouped
+    // Commas may also group in lakhs and crores, "12,34,567.00": one or two digits, then pairs, then a last three.
+    bool lakhsOpen = true;   // every mark so far is a comma, after the lead and then after each pair
+    bool lakhsDone = false;  // the last mark is a point that ends such groups with their three
 
     for (const char* next = text + (negative || *text == '+'); *next != '\0'; ++next) {
         if (fx::ascii::IsDigit(*next)) {
@@ -96,7 +99,10 @@ uint16_t FxPrecisionInteger::ReadText(const char* text, bool commaMayBePoint) {
         } else if (*next == '.' || *next == ',') {
             // At the first mark, the magnitude holds just the digits before it.
             const size_t run = digits - markAt;
-            groupsOpen &= points + commas == 0 ? CanLeadGroups(magnitude, run) : run == 3;
+            const bool first = points + commas == 0;
+            groupsOpen &= first ? CanLeadGroups(magnitude, run, 3) : run == 3;
+            lakhsDone = lakhsOpen && !first && run == 3 && *next == '.';
+            lakhsOpen &= (first ? CanLeadGroups(magnitude, run, 2) : run == 2) && *next == ',';
             markAt = digits;
             lastIsComma = *next == ',';
             if (lastIsComma) {
@@ -118,7 +124,7 @@ uint16_t FxPrecisionInteger::ReadText(const char* text, bool commaMayBePoint) {
         // group; a lone comma that cannot is the point.
         const size_t run = digits - markAt;
         const bool commasOnly = points == 0;
-        const bool grouped = groupsOpen && (!commasOnly || run == 3);
+        const bool grouped = commasOnly ? (groupsOpen || lakhsOpen) && run == 3 : groupsOpen || lakhsDone;
         const bool commaIsPoint = commaMayBePoint && lastIsComma && commas == 1 && !(commasOnly && grouped);
         if (commaIsPoint) decimals = run;
         marksFit = commasOnly ? grouped || commaIsPoint : grouped && (lastIsComma ? commaIsPoint : points == 1);

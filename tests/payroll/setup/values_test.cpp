@@ -58,6 +58,8 @@ TEST(PayrollAmount, ReadsACommaOnlyAsAGroupingMark) {
         {"$1,234.50", "$1234.50"},
         {"1,250.5%", "1250.5%"},
         {"-12,345,678", "-12345678"},
+        {"$1,00,000.00", "$100000.00"},
+        {"12,34,567.5%", "1234567.5%"},
     };
     for (const auto& [text, printed] : grouped) {
         FxPayrollAmount amount;
@@ -66,7 +68,7 @@ TEST(PayrollAmount, ReadsACommaOnlyAsAGroupingMark) {
     }
     EXPECT_EQ(TakeWarnings(), Lines{});
 
-    for (const char* text : {"$1,2,3", "12,5%", "$1.234,50", "$1,00", "0,5", "1,234,5%"}) {
+    for (const char* text : {"$1,2,3", "12,5%", "$1.234,50", "$1,00", "0,5", "1,234,5%", "$1,00,00", "1.00.000,5"}) {
         FxPayrollAmount amount;
         EXPECT_EQ(amount.ConvertStringToFxPrecisionInteger(text), 0) << text;
         EXPECT_EQ(TakeWarnings().size(), 1u) << text;
