@@ -54,9 +54,9 @@ public:
     /// that comes last is the point and stands once, and the other groups digits: "1.234,56" is 1234.56. Grouping
     /// marks stand after one to three digits that do not begin with 0, then after every three digits up to the point
     /// or the end. Commas may also group in lakhs: after one or two digits that do not begin with 0, then after every
-    /// two, with three left before the point or the end ("12,34,567.50"). A lone comma that cannot group is the point: "1,234" is 1234, but "0,125" is .125 and "-100,00"
-    /// -100.00. Gives 0 and logs a warning for any other text, for one without a digit, or for a value that `IsValid`
-    /// refuses. What was read stays in the object either way.
+    /// two, with three left before the point or the end ("12,34,567.50"). A lone comma that cannot group is the point:
+    /// "1,234" is 1234, but "0,125" is .125 and "-100,00" -100.00. Gives 0 and logs a warning for any other text, for
+    /// one without a digit, or for a value that `IsValid` refuses. What was read stays in the object either way.
     virtual uint16_t ConvertStringToFxPrecisionInteger(const char* text);
 
     virtual uint16_t operator==(const FxPrecisionInteger& other) const;

@@ -55,8 +55,11 @@ bool Decode(std::string_view text, Take take) {
     return take(text);
 }
 
-// Decoding straight into the value leaves no temporary copy of a secret behind. A value that is only white space once
-// decoded, as "&nbsp;" is, is no value: the element reads as an empty one, which every class can write back.
+constexpr char kWhiteSpaceCharacters[] = " \n\r\t";
+
+// Decoding straight into the value leaves no temporary copy of a secret behind. White space that entities such as
+// "&nbsp;" put at either edge is trimmed as the white space around the raw text is, so that what reads is what a write
+// of it reads back; a value that is only white space once decoded reads as an empty one.
 bool ReadValue(std::string_view text, bool decode, FxString& value) {
     const bool hasEntities =
         decode && fx::scan::Any(text, [](fx::scan::Word word) { return fx::scan::Equal(word, '&'); });
@@ -66,8 +69,13 @@ bool ReadValue(std::string_view text, bool decode, FxString& value) {
     const auto fits = [&](std::string_view piece) { return (length += piece.size()) <= FxString::kMaxLength; };
     if (text.size() > FxString::kMaxLength && !Decode(text, fits)) return false;
     value.Truncate(0);
-    if (!Decode(text, [&](std::string_view piece) { return value.Append(piece); })) return false;
-    if (value.IsWhiteSpace()) value.Truncate(0);
+    const auto append = [&](std::string_view piece) {
+        if (value.IsEmpty())
+            piece.remove_prefix(std::min(piece.find_first_not_of(kWhiteSpaceCharacters), piece.size()));
+        return value.Append(piece);
+    };
+    if (!Decode(text, append)) return false;
+    value.Truncate(static_cast<uint16_t>(value.View().find_last_not_of(kWhiteSpaceCharacters) + 1));
     return true;
 }
 

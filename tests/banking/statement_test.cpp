@@ -150,7 +150,8 @@ TEST(Statement, OfACardIsNotCopiedIntoOneOfABank) {
 }
 
 // An element without a value (or with only white space, such as "&nbsp;"), or with an end tag that comes late, goes to
-// the class's setter; any other stray tag is refused as before.
+// the class's setter; any other stray tag is refused as before. White space from entities at a value's edges is
+// trimmed.
 TEST(Statement, ATransactionTakesEmptyAndLateClosedElements) {
     const struct {
         const char* body;
@@ -166,6 +167,7 @@ TEST(Statement, ATransactionTakesEmptyAndLateClosedElements) {
         {"<NAME>a</BANKACCTTO></STMTTRN>", FXPARSE_BADENDTAG, {"INVALIDENDAGG BANKACCTTO"}, "<NAME>a\n"},
         {"<NAME>a</BALAMT></STMTTRN>", FXPARSE_BADENDTAG, {"INVALIDENDAGG BALAMT"}, "<NAME>a\n"},
         {"<NAME>&nbsp;<MEMO>a&nbsp;b</STMTTRN>", FXPARSE_OK, {}, "<MEMO>a b\n"},
+        {"<NAME>&nbsp;Harbor Tools&nbsp;</STMTTRN>", FXPARSE_OK, {}, "<NAME>Harbor Tools\n"},
         {"<NAME> &nbsp;&nbsp; </NAME><TRNAMT>&nbsp;<MEMO>m</STMTTRN>",
          FXPARSE_WARNINGS,
          {"BADFORMAT", "BADFORMAT TRNAMT"},

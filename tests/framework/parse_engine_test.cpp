@@ -93,7 +93,8 @@ TEST_F(ParseEngine, ReadsElementsAndAggregates) {
 TEST_F(ParseEngine, DecodesEntities) {
     ExpectTokens({
         {"<MEMO> A&amp;B &lt;x&GT; &foo; ", "MEMO=A&B <x> &foo;;"},
-        {"<MEMO>&nbsp;a&&amp;lt;&amp&;&", "MEMO= a&&lt;&amp&;&;"},
+        {"<MEMO>&nbsp;a&&amp;lt;&amp&;&", "MEMO=a&&lt;&amp&;&;"},
+        {"<NAME>&nbsp;Harbor Tools&nbsp;<MEMO>&nbsp;\t a&nbsp;&nbsp;b \t&nbsp;&nbsp;", "NAME=Harbor Tools;MEMO=a  b;"},
         {"<NAME>a long value<MEMO>&quot;&apos;&lt;", "NAME=a long value;MEMO=&quot;&apos;<;"},
     });
     FxUtility::SetXmlQuoteMacros(1);
