@@ -1,5 +1,6 @@
 // Statements shaped as banks and card issuers send them, untidier than anything the writer makes: empty elements,
-// decimal commas, and elements whose end tags come late, as if they nested. Each reply is read whole, written back and
+// decimal commas, digits grouped in lakhs, white space from entities, and elements whose end tags come late, as if
+// they nested. Each reply is read whole, written back and
 // read again, with the same values both times.
 #include "cvfxsd32/cvfxsd32.h"
 #include "tests/support/documents.h"
@@ -95,6 +96,23 @@ TEST(BankReply, WithEmptyElementsAndDecimalCommasIsReadWhole) {
             EXPECT_EQ(list.GetStatementTx(0)->GetTxAmount().Decimal(), 2) << "the scale is kept as written";
             EXPECT_EQ(currency.GetCurrencyRate().Decimal(), 4);
         }
+    });
+}
+
+TEST(BankReply, WithAmountsGroupedInLakhsAndNamesPaddedWithEntitiesIsReadWhole) {
+    ReadWriteAndReadAgain(Reply("lakh_statement_rs"), [](FxFileRs& reply, bool) {
+        const auto& statement = Find<FxBankStatementRs>(reply, FXTAG_STMTRS);
+        EXPECT_EQ(statement.GetCurrencyDefault(), "INR");
+        EXPECT_EQ(statement.GetAccountFrom()->GetAccountID(), "50100012345678");
+        ExpectTransactions(
+            statement,
+            {
+                {FXBANKTX_CREDIT, Day(3, 1), {12500000, 2}, "S240301001", "SALARY MARCH", "NEFT CR"},
+                {FXBANKTX_DEBIT, Day(3, 5), {-3500000, 2}, "S240305002", "RENT & MAINTENANCE", nullptr},
+                {FXBANKTX_XFER, Day(3, 18), {-25000050, 2}, "S240318003", "RTGS TO R SHARMA", "FIXED DEPOSIT"},
+                {FXBANKTX_INT, Day(3, 31), {123456, 2}, "S240331004", "INTEREST", nullptr},
+            });
+        ExpectBalances(statement, {123456789, 2}, {1000000, 0});
     });
 }
 
