@@ -67,56 +67,91 @@ void Print(const FxParseException& warning) {
     std::printf("  warning: %s: %s\n", InWords(warning.warning), where.c_str());
 }
 
-void Print(const FxBankStatementTx& tx) {
+/// Stands in a line for a value that the reply does not give, or gives in a form that could not be read.
+constexpr char kUnreadable[] = "?";
+
+/// Prints what an account holder would want to see of a reply's tree, and notes what keeps the reply from being used.
+class Listing {
+public:
+    void Print(const FxDataObj& object);
+
+    /// The institution reports an error.
+    bool Refused() const { return m_refused; }
+    /// A line shows `kUnreadable` in place of a value.
+    bool Incomplete() const { return m_incomplete; }
+
+private:
+    void Print(const FxBankStatementTx& tx);
+
+    /// Whether the holder has the element, which its getter does not tell: it gives 0 for one that is absent. Notes an
+    /// absent one.
+    bool Given(const FxDataObj& holder, FxTagID tag) {
+        const bool given = holder.ValidateTag(tag);
+        m_incomplete |= !given;
+        return given;
+    }
+    /// The value of the holder's element, or `kUnreadable`.
+    std::string Shown(const FxDataObj& holder, FxTagID tag, const FxDateTime& date) {
+        return Given(holder, tag) ? Day(date) : kUnreadable;
+    }
+    std::string Shown(const FxDataObj& holder, FxTagID tag, const FxPrecisionInteger& amount) {
+        return Given(holder, tag) ? Money(amount) : kUnreadable;
+    }
+
+    bool m_refused = false;
+    bool m_incomplete = false;
+};
+
+void Listing::Print(const FxBankStatementTx& tx) {
     const FxString& name = tx.GetPayee() ? tx.GetPayee()->GetName() : tx.GetName();
     const FxString& memo = tx.GetMemo().IsEmpty() ? tx.GetMemo2() : tx.GetMemo();
-    std::printf("  %s %12s  %-26s %s\n",
-                Day(tx.GetDateTimePosted()).c_str(),
-                Money(tx.GetTxAmount()).c_str(),
+    std::printf("  %-10s %12s  %-26s %s\n",
+                Shown(tx, FXTAG_DTPOSTED, tx.GetDateTimePosted()).c_str(),
+                Shown(tx, FXTAG_TRNAMT, tx.GetTxAmount()).c_str(),
                 Printable(name).c_str(),
                 Printable(memo).c_str());
 }
 
-/// Prints what an account holder would want to see of the tree. False when it holds an error status.
-bool Print(const FxDataObj& object) {
+void Listing::Print(const FxDataObj& object) {
     if (const auto* status = dynamic_cast<const FxStatus*>(&object)) {
-        if (status->GetSeverity() != FXSEVERITY_ERROR) return true;
-        const FxString& message =
-            status->GetMessageText().IsEmpty() ? status->GetMessage2Text() : status->GetMessageText();
-        std::printf("The institution reports error %d: %s\n", status->GetCode(), Printable(message).c_str());
-        return false;
+        if (status->GetSeverity() != FXSEVERITY_ERROR) return;
+        const std::string code = Given(*status, FXTAG_CODE) ? std::to_string(status->GetCode()) : kUnreadable;
+        const std::string message =
+            Printable(status->GetMessageText().IsEmpty() ? status->GetMessage2Text() : status->GetMessageText());
+        std::printf(
+            "The institution reports error %s%s%s\n", code.c_str(), message.empty() ? "" : ": ", message.c_str());
+        m_refused = true;
+        return;
     }
     if (const auto* account = dynamic_cast<const FxAccount*>(&object)) {
         std::printf("\nAccount %s\n", Printable(account->GetAccountID()).c_str());
-        return true;
+        return;
     }
     if (const auto* tx = dynamic_cast<const FxBankStatementTx*>(&object)) {
         Print(*tx);
-        return true;
+        return;
     }
     if (const auto* balance = dynamic_cast<const FxBankBalance*>(&object)) {
-        std::printf("  %s %12s  %s\n",
-                    Day(balance->GetDateAsOf()).c_str(),
-                    Money(balance->GetBalanceAmount()).c_str(),
+        std::printf("  %-10s %12s  %s\n",
+                    Shown(*balance, FXTAG_DTASOF, balance->GetDateAsOf()).c_str(),
+                    Shown(*balance, FXTAG_BALAMT, balance->GetBalanceAmount()).c_str(),
                     balance->GetType() == FXTAG_LEDGERBAL ? "Balance" : "Available");
     } else if (const auto* trade = dynamic_cast<const FxInvTran*>(&object)) {
-        std::printf("  %s %12s  %s\n",
-                    Day(trade->GetDtTrade()).c_str(),
+        std::printf("  %-10s %12s  %s\n",
+                    Shown(*trade, FXTAG_DTTRADE, trade->GetDtTrade()).c_str(),
                     NameOf(trade->GetChildType()).c_str(),
                     Printable(trade->GetMemo().IsEmpty() ? trade->GetFITID() : trade->GetMemo()).c_str());
     } else if (const auto* position = dynamic_cast<const FxInvPos*>(&object); position && position->GetSecID()) {
-        std::printf("  %s %12s  Holding: %s units of %s\n",
-                    Day(position->GetDtPriceAsOf()).c_str(),
-                    Money(position->GetMktVal()).c_str(),
-                    Money(position->GetUnits()).c_str(),
+        std::printf("  %-10s %12s  Holding: %s units of %s\n",
+                    Shown(*position, FXTAG_DTPRICEASOF, position->GetDtPriceAsOf()).c_str(),
+                    Shown(*position, FXTAG_MKTVAL, position->GetMktVal()).c_str(),
+                    Shown(*position, FXTAG_UNITS, position->GetUnits()).c_str(),
                     Printable(position->GetSecID()->GetUniqueID()).c_str());
     }
 
-    bool fine = true;
     for (uint16_t i = 0; i < object.GetNumberOfChildren(); ++i) {
-        if (const FxDataObj* child = object.GetChild(i)) fine &= Print(*child);
+        if (const FxDataObj* child = object.GetChild(i)) Print(*child);
     }
-    return fine;
 }
 
 }  // namespace
@@ -128,5 +163,12 @@ bool ReportReply(FxBuffer& text) {
     const bool isOfx = reply.GetNumberOfResponse() > 0;
     std::puts(InWords(isOfx ? status : FXPARSE_REFUSED));
     for (uint16_t i = 0; i < parser.GetNumberParseExceptions(); ++i) Print(*parser.GetParseException(i));
-    return isOfx && (status == FXPARSE_OK || status == FXPARSE_WARNINGS) && Print(reply);
+    if (!isOfx || (status != FXPARSE_OK && status != FXPARSE_WARNINGS)) return false;
+
+    Listing listing;
+    listing.Print(reply);
+    if (listing.Incomplete()) {
+        std::printf("\n%s stands for a value that the reply does not give, or that could not be read.\n", kUnreadable);
+    }
+    return !listing.Refused() && !listing.Incomplete();
 }

@@ -1,10 +1,13 @@
-// The code in the project's Markdown files, for the tests that hold it to account.
+// The code in the project's Markdown files, for the tests that hold it to account, and what they make their replies of.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -33,6 +36,13 @@ inline std::vector<std::string> CppBlocks(const std::string& markdown) {
         }
     }
     return blocks;
+}
+
+/// The text with its one `from` replaced, which fails the test when the text has none.
+inline std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    if (at == text.npos) ADD_FAILURE() << "no " << from;
+    return at == text.npos ? text : text.replace(at, from.size(), to);
 }
 
 }  // namespace test
