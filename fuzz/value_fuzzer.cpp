@@ -1,5 +1,6 @@
 // Treats the bytes as the text, and as the byte record, of every kind of value.
 #include <algorithm>
+#include <type_traits>
 
 #include "cvfxsd32/cvfxsd32.h"
 #include "fuzz/require.h"
@@ -59,7 +60,24 @@ void FuzzDate(const FxString& text, std::string_view bytes) {
     imported.ConvertToLocalTime(date.GetGMTOffset(), date.GetGMTOffsetFraction());
 }
 
+/// An amount that reads is printed, and its text reads as the same number of the same kind. A tax form's amount prints
+/// no dollar sign, so that kind is not kept.
+template <class Amount>
+void RequireReadBack(const FxString& text) {
+    Amount amount;
+    if (!amount.ConvertStringToFxPrecisionInteger(text)) return;
+    const Amount again(static_cast<const char*>(amount));
+    if (amount.IsEmpty()) return Require(again.IsEmpty());
+    const FxPrecisionInteger& number = amount;
+    const FxPrecisionInteger& numberRead = again;
+    Require(!again.IsEmpty() && numberRead == number && again.IsPercent() == amount.IsPercent());
+    Require(again.IsDollarKind() == (amount.IsDollarKind() && std::is_same_v<Amount, FxPayrollAmount>));
+}
+
 void FuzzPayroll(const FxString& text, const FxString& otherText) {
+    RequireReadBack<FxPayrollAmount>(text);
+    RequireReadBack<FxPayrollAmountXPT>(text);
+
     FxPayrollAmount a, b;
     a.ConvertStringToFxPrecisionInteger(text);
     b.ConvertStringToFxPrecisionInteger(otherText);

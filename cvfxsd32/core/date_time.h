@@ -120,7 +120,8 @@ protected:
         m_fields = {};
     }
     void InitFxTime() { InitFxDateTime(); }
-    /// Reads "[hours.hundredths:NAME]". A missing bracket or a short name is only warned about.
+    /// Reads "[hours.hundredths:NAME]". A missing bracket or a short name is only warned about, and a name with "<",
+    /// ">" or "&" in it, which could not be written back, is dropped with a warning.
     uint16_t ExtractTimeZone(const char* text);
     int16_t compareDateTime(const FxDateTimeBase& other) const;
 

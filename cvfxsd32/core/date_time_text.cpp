@@ -21,6 +21,7 @@ constexpr std::string_view kZoneNameStep = "SetTimeZone (time zone mismatch";
 constexpr size_t kDateLength = 8;
 constexpr size_t kClockLength = 6;
 constexpr size_t kZoneNameLength = 3;
+constexpr std::string_view kMarkup = "<>&";
 constexpr size_t kMaxFieldDigits = 5;
 /// Nine fields at their widest, the punctuation and a short zone name.
 constexpr size_t kTextRoom = 9 * kMaxFieldDigits + sizeof(".[-.:]") + fx::ZoneName::kShortLength;
@@ -176,8 +177,10 @@ uint16_t FxDateTimeBase::ExtractTimeZone(const char* text) {
         name = {begin, next};
         isComplete = name.size() == kZoneNameLength;
     }
-    if (!isComplete || *next != ']') fx::WarnAboutValue(FXPW_BADFORMAT, text, kZoneStep);
-    StoreZone(name, offset.hours, offset.fraction);
+    // A date is written unescaped, so a name with markup in it would not read back: the zone keeps only its offset.
+    const bool isWritable = name.find_first_of(kMarkup) == name.npos;
+    if (!isComplete || !isWritable || *next != ']') fx::WarnAboutValue(FXPW_BADFORMAT, text, kZoneStep);
+    StoreZone(isWritable ? name : std::string_view(), offset.hours, offset.fraction);
     return 1;
 }
 

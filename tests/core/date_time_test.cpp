@@ -128,6 +128,8 @@ TEST_F(DateTime, SloppyZonesAreAcceptedWithWarnings) {
         {"[2:CEST]", "000000[2:CES]", 1},
         {"[-5:est]", "000000[-5:est]", 1},
         {"[-5:ES]", "000000[-5:ES]", 2},
+        {"[1:<AB]", "000000[1]", 1},
+        {"[-5:E&T]", "000000[-5]", 1},
     };
     for (const auto& [text, expected, warnings] : cases) {
         FxTime time;

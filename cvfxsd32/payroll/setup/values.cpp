@@ -1,5 +1,6 @@
 #include "cvfxsd32/payroll/setup/values.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -12,33 +13,50 @@ constexpr char kLongEmptyMarker[] = "__OFX_EMPTY_STRING__";  // read, but never 
 
 bool IsEmptyMarker(std::string_view text) { return text == kEmptyMarker || text == kLongEmptyMarker; }
 
-/// Edits the text of a number in the block that holds it.
+/// Edits the text of a number in the block that holds it. The marks of the amount's kind go in first, since a text
+/// without them reads as another kind. The zero before a point and the padding to cents do not change the value, so
+/// they go in only where they fit and leave the number no more digits than a reader takes.
 class AmountText {
 public:
-    explicit AmountText(char* text) : m_text(text), m_length(std::strlen(text)) {}
+    explicit AmountText(char* text)
+        : m_text(text), m_length(std::strlen(text)), m_numberEnd(m_length), m_digits(DigitsIn({text, m_length})) {}
+
+    /// These two are false, with nothing changed, when there is no room.
+    bool AddDollarSign() {
+        if (!Insert(0, "$")) return false;
+        ++m_numberBegin;
+        ++m_numberEnd;
+        return true;
+    }
+    bool AddPercentSign() { return Insert(m_length, "%"); }
 
     void AddLeadingZero() {
-        const size_t first = m_text[0] == '-';
-        if (m_text[first] == '.' && m_length + 1 < kLongest) Insert(first, "0");
+        const size_t first = m_numberBegin + (m_text[m_numberBegin] == '-');
+        if (m_text[first] == '.') Grow(first, "0");
     }
 
     void PadToCents() {
-        const char* point = std::strchr(m_text, '.');
-        if (!point) {
-            Insert(m_length, ".00");
-        } else if (m_text + m_length - point == 2) {
-            Insert(m_length, "0");
+        const std::string_view number(m_text + m_numberBegin, m_numberEnd - m_numberBegin);
+        const size_t point = number.find('.');
+        if (point == number.npos) {
+            Grow(m_numberEnd, ".00");
+        } else if (number.size() - point == 2) {
+            Grow(m_numberEnd, "0");
         }
     }
 
-    bool Prepend(std::string_view piece) { return Insert(0, piece); }
-    bool Append(std::string_view piece) { return Insert(m_length, piece); }
-
 private:
-    static constexpr size_t kLongest = 30;
-    static_assert(kLongest < FxPrecisionInteger::kTextSize);
+    static constexpr size_t kLongest = FxPrecisionInteger::kTextSize - 1;
 
-    /// False, with nothing changed, when the text would grow too long.
+    static size_t DigitsIn(std::string_view text) { return std::ranges::count_if(text, fx::ascii::IsDigit); }
+
+    void Grow(size_t position, std::string_view piece) {
+        const size_t digits = m_digits + DigitsIn(piece);
+        if (digits > FxPrecisionInteger::kMaxDigits || !Insert(position, piece)) return;
+        m_digits = digits;
+        m_numberEnd += piece.size();
+    }
+
     bool Insert(size_t position, std::string_view piece) {
         if (m_length + piece.size() > kLongest) return false;
         std::memmove(m_text + position + piece.size(), m_text + position, m_length - position + 1);
@@ -49,6 +67,9 @@ private:
 
     char* m_text;
     size_t m_length;
+    size_t m_numberBegin = 0;
+    size_t m_numberEnd;
+    size_t m_digits;
 };
 
 /// Moves the point, and so loses digits only where there would be more decimals than a number can have.
@@ -87,11 +108,14 @@ FxPayrollAmount::operator char*() const {
     if (!block) return nullptr;
 
     AmountText text(block);
+    const bool marked =
+        (!m_dollar || !OutputDollarSign() || text.AddDollarSign()) && (!m_percent || text.AddPercentSign());
+    if (!marked) {
+        *block = '\0';
+        return block;
+    }
     text.AddLeadingZero();
-    bool fits = !m_dollar || !OutputDollarSign() || text.Prepend("$");
     if (m_dollar) text.PadToCents();
-    if (m_percent) fits = fits && text.Append("%");
-    if (!fits) *block = '\0';
     return block;
 }
 

@@ -42,7 +42,9 @@ public:
 
     /// The text decides the kind: "$12.5", "7.65%", "-3". An empty marker changes only the empty flag.
     uint16_t ConvertStringToFxPrecisionInteger(const char* text) override;
-    /// "$-0.25", "7.65%", "0.5" or the empty marker. An amount too long for the object's block gives an empty text.
+    /// "$-0.25", "7.65%", "0.5" or the empty marker. Where the object's block has no room for them, the zero before a
+    /// point and the padding to cents are left out, so that every amount that was read prints as it reads. One whose
+    /// digits and marks alone do not fit, as only arithmetic or a host can make, gives an empty text.
     operator char*() const override;
 
     virtual FxPayrollAmount& operator=(const FxPayrollAmount&) = default;

@@ -150,13 +150,21 @@ TEST(EFiling, AmountKeepsItsKindAndSurvivesARefusedText) {
     }
 }
 
-TEST(EFiling, AmountTooLongToPrintFailsTheBuild) {
-    const auto part = Make<FxPfSubcategory>();
-    Give(*part, "V.AMOUNT", "-123456789012345678901234567.8%");
-    FxBuilder builder;
-    std::string text;
-    EXPECT_EQ(Write(*part, text, builder), FXBUILD_BADVALUE);
-    EXPECT_EQ(builder.GetFailingObject(), part.get());
+// Every amount that reads is written, and what is written reads without a warning: the padding to cents stops short of
+// a 29th digit.
+TEST(EFiling, AmountAtTheDigitLimitIsWrittenAsItReads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-123456789012345678901234567.8%", "-123456789012345678901234567.8%"},
+        {"$-.1234567890123456789012345678", "-.1234567890123456789012345678"},
+        {"$123456789012345678901234567", "123456789012345678901234567"},
+        {"$-12345678901234567890123456.7", "-12345678901234567890123456.70"},
+    };
+    for (const auto& [text, written] : cases) {
+        const auto part = Make<FxPfSubcategory>();
+        Give(*part, "V.AMOUNT", text);
+        EXPECT_EQ(ContentOf(*part), "<V.AMOUNT>" + std::string(written) + "\n");
+        EXPECT_EQ(FxPfAmount().ConvertStringToFxPrecisionInteger(written), 1) << written;
+    }
 }
 
 TEST(EFiling, AmountWithoutMemoryForItsTextFailsTheBuild) {

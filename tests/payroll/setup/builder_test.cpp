@@ -42,8 +42,8 @@ TEST(PayrollBuilder, APlainBuilderClosesOnlyTaggedElements) {
 
 TEST(PayrollBuilder, AnAmountThatCannotBePrintedFails) {
     auto wage = Make<FxWage>();
-    for (const FxPayrollAmount& rate :
-         {FxPayrollAmount("$-111111111111111111111111111.5"), FxPayrollAmount(1, 30, 0)}) {
+    const FxPrecisionInteger longest("-111111111111111111111111111.5");
+    for (const FxPayrollAmount& rate : {FxPayrollAmount(longest, 1, 1), FxPayrollAmount(1, 30, 0)}) {
         wage->SetRate(rate);
         EXPECT_EQ(Outcome(*wage), std::pair(FXBUILD_BADVALUE, true));
     }

@@ -75,19 +75,36 @@ TEST(PayrollAmount, ReadsACommaOnlyAsAGroupingMark) {
     }
 }
 
-TEST(PayrollAmount, LongNumbersLoseTheirPaddingAndThenTheirText) {
+// A reader takes 28 digits, and the block holds 31 characters: that is room for the sign, the point and the mark of any
+// amount that was read, but not always for the zero before the point or the padding to cents.
+TEST(PayrollAmount, LongNumbersLoseTheirPaddingButNeverTheirKind) {
     const auto ones = [](size_t count) { return std::string(count, '1'); };
     const std::pair<std::string, std::string> cases[] = {
         {"$" + ones(26), "$" + ones(26) + ".00"},
         {"$" + ones(27), "$" + ones(27)},
+        {"$-" + ones(28), "$-" + ones(28)},
         {"$" + ones(26) + ".5", "$" + ones(26) + ".50"},
         {"$" + ones(27) + ".5", "$" + ones(27) + ".5"},
-        {"$-" + ones(27) + ".5", ""},
-        {"." + ones(27), "0." + ones(27)},
-        {"." + ones(28) + "%", "." + ones(28) + "%"},
-        {"-." + ones(28) + "%", ""},
+        {"$-" + ones(27) + ".5", "$-" + ones(27) + ".5"},
+        {"$-." + ones(27), "$-0." + ones(27)},
+        {"$." + ones(28), "$." + ones(28)},
+        {"$-.0000000000000000000000000001", "$-.0000000000000000000000000001"},
+        {"-." + ones(27) + "%", "-0." + ones(27) + "%"},
+        {"-." + ones(28) + "%", "-." + ones(28) + "%"},
+        {"-" + ones(27) + ".5%", "-" + ones(27) + ".5%"},
+        {"-." + ones(28), "-." + ones(28)},
     };
-    for (const auto& [text, printed] : cases) EXPECT_EQ(Text(FxPayrollAmount(text.c_str())), printed) << text;
+    for (const auto& [text, printed] : cases) {
+        const FxPayrollAmount amount(text.c_str());
+        EXPECT_EQ(Text(amount), printed) << text;
+        EXPECT_EQ(FxPayrollAmount(printed.c_str()) == amount, 1) << printed << " reads as another amount";
+    }
+    EXPECT_EQ(TakeWarnings(), Lines{});
+
+    // Only an amount that no text reads as, a percentage in dollars, can be too long to print.
+    const FxPrecisionInteger longest(("-" + ones(27) + ".5").c_str());
+    EXPECT_EQ(Text(FxPayrollAmount(longest, 1, 1)), "");
+    EXPECT_EQ(Text(FxPayrollAmount(FxPrecisionInteger(-15, 1), 1, 1)), "$-1.50%");
 }
 
 TEST(PayrollAmount, ComparesOnlyWithItsOwnKind) {
@@ -160,6 +177,27 @@ TEST(PayrollAmountXPT, PrintsNoDollarSignAndItsOwnAssignmentTakesOnlyTheNumber) 
     EXPECT_EQ(Text(amount), "5.00");
     amount = FxPayrollAmount("6%");
     EXPECT_EQ(Text(FxPayrollAmountXPT(amount)), "6%");
+}
+
+// Without the dollar sign the padding has a character more room, but a reader still takes no more than 28 digits.
+TEST(PayrollAmountXPT, LongNumbersArePaddedOnlyToTheDigitsThatAreRead) {
+    const auto ones = [](size_t count) { return std::string(count, '1'); };
+    const std::pair<std::string, std::string> cases[] = {
+        {"$-" + ones(26), "-" + ones(26) + ".00"},
+        {"$-" + ones(27), "-" + ones(27)},
+        {"$-" + ones(26) + ".5", "-" + ones(26) + ".50"},
+        {"$-" + ones(27) + ".5", "-" + ones(27) + ".5"},
+        {"$-." + ones(27), "-0." + ones(27)},
+        {"-." + ones(28) + "%", "-." + ones(28) + "%"},
+    };
+    for (const auto& [text, printed] : cases) {
+        const FxPayrollAmountXPT amount(text.c_str());
+        EXPECT_EQ(Text(amount), printed) << text;
+        const FxPrecisionInteger& number = amount;
+        const FxPrecisionInteger& numberRead = FxPayrollAmountXPT(printed.c_str());
+        EXPECT_EQ(numberRead == number, 1) << printed;
+    }
+    EXPECT_EQ(TakeWarnings(), Lines{});
 }
 
 TEST(PayrollDateTime, AMarkerEmptiesItAndOnlyARealDateFillsItAgain) {
