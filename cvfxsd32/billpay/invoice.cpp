@@ -9,7 +9,10 @@ FxDiscount::FxDiscount() { SetType(FXTAG_DISCOUNT); }
 uint16_t FxDiscount::SetDiscountRate(const FxString& text) {
     FxPrecisionInteger rate;
     if (!FxDataConversion::StringToAmount(text, rate)) return Refuse(FXTAG_DSCRATE, text);
-    return SetDiscountRate(FxPercent(rate));
+    const FxPercent percent(rate);
+    if (percent.IsValid()) return SetDiscountRate(percent);
+    if (!ValidateTag(FXTAG_DSCRATE)) m_rate = percent;
+    return Refuse(FXTAG_DSCRATE, text, FXPW_OUTOFRANGE);
 }
 
 uint16_t FxDiscount::AllRequiredPresent() {

@@ -9,7 +9,8 @@ public:
     FxDiscount();
 
     uint16_t SetDiscountRate(const FxPercent& rate) { return Store(FXTAG_DSCRATE, m_rate, rate); }
-    /// Takes any number, although only one from 0 to 100 can be written.
+    /// Refuses a number outside 0 to 100 with FXPW_OUTOFRANGE, which could not be written. While the rate is absent,
+    /// such a number is stored all the same, so that `FxUtility::PatchCheckFreeOFX` can replace it.
     uint16_t SetDiscountRate(const FxString& text);
     const FxPercent& GetDiscountRate() const { return m_rate; }
 

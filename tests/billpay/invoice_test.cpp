@@ -42,16 +42,29 @@ TEST(Invoice, AdjustmentThatItHoldsSurvivesBeingSetAndIsHeldOnce) {
     }
 }
 
-TEST(Discount, TakesARateOutOfRangeButCannotWriteIt) {
+// A rate out of range could not be written back, so a reply that holds one reads with a warning and without it. The
+// number stays for the repair pass while no rate is held.
+TEST(Discount, RefusesARateOutOfRangeButKeepsItForTheRepair) {
     const auto discount = Make<FxDiscount>();
-    EXPECT_EQ(discount->SetDiscountRate(FxString("150")), FXSET_OK);
+    EXPECT_EQ(discount->SetDiscountRate(FxString("150")), FXSET_REFUSED);
     EXPECT_EQ(discount->SetDiscountRate(FxString("1x")), FXSET_REFUSED);
-    EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT '1x'", "BADFORMAT DSCRATE '1x'"}));
+    EXPECT_EQ(TakeWarnings(), (Lines{"OUTOFRANGE DSCRATE '150'", "BADFORMAT '1x'", "BADFORMAT DSCRATE '1x'"}));
+    EXPECT_FALSE(discount->ValidateTag(FXTAG_DSCRATE));
     EXPECT_TRUE(discount->GetDiscountRate() == FxPercent(150, 0));
 
+    EXPECT_EQ(discount->SetDiscountRate(FxString("12.5")), FXSET_OK);
+    EXPECT_EQ(discount->SetDiscountRate(FxString("-1")), FXSET_REFUSED);
+    TakeWarnings();
+    EXPECT_TRUE(discount->GetDiscountRate() == FxPercent(125, 1)) << "a rate that is held stays";
+
+    discount->SetDiscountDesc("Early");
+    EXPECT_EQ(Written(*discount), "<DISCOUNT>\n<DSCRATE>12.5\n<DSCDESC>Early\n</DISCOUNT>\n");
+
+    const auto typed = Make<FxDiscount>();
+    EXPECT_EQ(typed->SetDiscountRate(FxPercent(150, 0)), FXSET_OK);
     FxBuilder builder;
     std::string text;
-    EXPECT_EQ(Write(*discount, text, builder), FXBUILD_BADVALUE);
+    EXPECT_EQ(Write(*typed, text, builder), FXBUILD_BADVALUE) << "the builder refuses what a host stores";
     TakeWarnings();
 }
 
@@ -84,13 +97,36 @@ TEST(InvoiceRepair, CompletesAReply) {
 TEST(InvoiceRepair, ReplacesABadRateOnlyInAnIncompleteDiscount) {
     for (const bool complete : {false, true}) {
         const auto discount = Make<FxDiscount>();
-        discount->SetDiscountRate(FxString("150"));
+        discount->SetDiscountRate(FxPercent(150, 0));
         discount->SetDiscountDesc("Early");
         if (complete) discount->SetDiscountAmount(FxString("1"));
         EXPECT_EQ(Repair(*discount), 1);
         EXPECT_TRUE(discount->GetDiscountRate() == FxPercent(complete ? 150 : 0, 0));
         EXPECT_STREQ(discount->GetDiscountDesc(), "Early");
     }
+}
+
+TEST(InvoiceRepair, ReplacesARateOutOfRangeThatAReplyGave) {
+    std::string text = Fixture("billpay/payments_v1_rs");
+    const size_t rate = text.find("<DSCRATE>") + std::string_view("<DSCRATE>").size();
+    text.replace(rate, text.find('\n', rate) - rate, "235");
+    FxFileRs file;
+    ASSERT_EQ(Parse(text, file), FXPARSE_WARNINGS);
+    EXPECT_EQ(TakeWarnings(), Lines{"OUTOFRANGE DSCRATE '235'"});
+    std::string written;
+    FxBuilder builder;
+    EXPECT_EQ(Write(file, written, builder), FXBUILD_OK);
+
+    FxDataObj* object = &file;
+    FxTagID tag = FXTAG_NONE;
+    EXPECT_EQ(FxUtility::AllRequiredPresent(&object, &tag), 0);
+    EXPECT_EQ(tag, FXTAG_DSCRATE);
+    EXPECT_EQ(Repair(file), 1);
+    const FxDiscount& discount = *Find<FxInvoice>(file, FXTAG_INVOICE).GetDiscount();
+    EXPECT_TRUE(discount.ValidateTag(FXTAG_DSCRATE));
+    EXPECT_TRUE(discount.GetDiscountRate() == FxPercent(0, 0));
+    object = &file;
+    EXPECT_EQ(FxUtility::AllRequiredPresent(&object, &tag), 1);
 }
 
 TEST(InvoiceRepair, LeavesVersion2Alone) {
