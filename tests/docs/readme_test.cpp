@@ -41,7 +41,23 @@ Outcome RunIn(const std::string& command, const std::string& bytes) {
     return outcome;
 }
 
-const std::string kList = "'" FX_LIST_PROGRAM "' <reply.ofx";
+/// A run of the README's program on a reply, and what it must give.
+struct ListCase {
+    const char* what;
+    std::string input;
+    Outcome expected;
+};
+
+template <size_t Count>
+void ExpectListed(const ListCase (&cases)[Count]) {
+    for (const auto& [what, input, expected] : cases) {
+        SCOPED_TRACE(what);
+        const Outcome outcome = RunIn("'" FX_LIST_PROGRAM "' <reply.ofx", input);
+        EXPECT_EQ(outcome.exitStatus, expected.exitStatus);
+        EXPECT_EQ(outcome.output, expected.output);
+        EXPECT_EQ(outcome.errors, expected.errors);
+    }
+}
 
 std::string RandomBytes() {
     std::mt19937 generator(19);
@@ -70,11 +86,7 @@ TEST(Readme, ProgramListsStatementsAndRefusesWhatIsNoOfx) {
         "<LEDGERBAL><BALAMT>0<DTASOF>20260331</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
     const std::string listed = "2450 Harbor Tools\n-1200 Birch & Oak Homes\n-86.4 Corner Grocery\n.52 Loopback Bank\n";
     const std::string noOfx = "list: the input holds no OFX reply\n";
-    const struct {
-        const char* what;
-        std::string input;
-        Outcome expected;
-    } cases[] = {
+    const ListCase cases[] = {
         {"the README's statement", kStatement, {0, listed, ""}},
         {"a statement without transactions", emptyStatement, {0, "", ""}},
         {"a statement cut short",
@@ -87,13 +99,7 @@ TEST(Readme, ProgramListsStatementsAndRefusesWhatIsNoOfx) {
         {"random bytes", RandomBytes(), {1, "", noOfx}},
     };
 
-    for (const auto& [what, input, expected] : cases) {
-        SCOPED_TRACE(what);
-        const Outcome outcome = RunIn(kList, input);
-        EXPECT_EQ(outcome.exitStatus, expected.exitStatus);
-        EXPECT_EQ(outcome.output, expected.output);
-        EXPECT_EQ(outcome.errors, expected.errors);
-    }
+    ExpectListed(cases);
 }
 
 TEST(Readme, ProgramShowsNoAmountThatTheReplyDoesNotGiveAndPassesNoRefusal) {
@@ -114,11 +120,7 @@ TEST(Readme, ProgramShowsNoAmountThatTheReplyDoesNotGiveAndPassesNoRefusal) {
     const auto unreadable = [](const char* text) {
         return "list: transaction 1 has no amount that can be read: \"" + std::string(text) + "\"\n";
     };
-    const struct {
-        const char* what;
-        std::string input;
-        Outcome expected;
-    } cases[] = {
+    const ListCase cases[] = {
         {"a refused sign-on",
          kRefusedSignOn,
          {1,
@@ -154,13 +156,7 @@ TEST(Readme, ProgramShowsNoAmountThatTheReplyDoesNotGiveAndPassesNoRefusal) {
          {0, listed, ""}},
     };
 
-    for (const auto& [what, input, expected] : cases) {
-        SCOPED_TRACE(what);
-        const Outcome outcome = RunIn(kList, input);
-        EXPECT_EQ(outcome.exitStatus, expected.exitStatus);
-        EXPECT_EQ(outcome.output, expected.output);
-        EXPECT_EQ(outcome.errors, expected.errors);
-    }
+    ExpectListed(cases);
 }
 
 TEST(Readme, ReadOfxShowsNoValueThatTheReplyDoesNotGive) {
