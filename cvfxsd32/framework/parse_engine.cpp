@@ -55,8 +55,6 @@ bool Decode(std::string_view text, Take take) {
     return take(text);
 }
 
-constexpr char kWhiteSpaceCharacters[] = " \n\r\t";
-
 // Decoding straight into the value leaves no temporary copy of a secret behind. White space that entities such as
 // "&nbsp;" put at either edge is trimmed as the white space around the raw text is, so that what reads is what a write
 // of it reads back; a value that is only white space once decoded reads as an empty one.
@@ -71,11 +69,13 @@ bool ReadValue(std::string_view text, bool decode, FxString& value) {
     value.Truncate(0);
     const auto append = [&](std::string_view piece) {
         if (value.IsEmpty())
-            piece.remove_prefix(std::min(piece.find_first_not_of(kWhiteSpaceCharacters), piece.size()));
+            piece.remove_prefix(std::ranges::find_if_not(piece, fx::ascii::IsWhiteSpace) - piece.begin());
         return value.Append(piece);
     };
     if (!Decode(text, append)) return false;
-    value.Truncate(static_cast<uint16_t>(value.View().find_last_not_of(kWhiteSpaceCharacters) + 1));
+    const std::string_view decoded = value.View();
+    value.Truncate(static_cast<uint16_t>(
+        decoded.rend() - std::ranges::find_if_not(decoded.rbegin(), decoded.rend(), fx::ascii::IsWhiteSpace)));
     return true;
 }
 
