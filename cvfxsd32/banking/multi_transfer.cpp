@@ -1,6 +1,7 @@
 #include "cvfxsd32/banking/multi_transfer.h"
 
 #include "cvfxsd32/envelope/internal/wrapper_rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 
 using namespace fx;
 
@@ -9,6 +10,12 @@ FxMultiTransRq::FxMultiTransRq() { SetType(FXTAG_MULTIINTERTRNRQ); }
 uint16_t FxMultiTransRq::DeepCopyFrom(FxTransRq* source) {
     if (source && !dynamic_cast<FxMultiTransRq*>(source)) m_transfers.DeleteAll();
     return FxTransRq::DeepCopyFrom(source);
+}
+
+FxTagID FxMultiTransRq::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    if (m_transfers.Entries() == 0) missing.Add(FXTAG_INTERRQ);
+    return missing.InRequiredTable().Next();
 }
 
 const FxSchema& FxMultiTransRq::Schema() const {
@@ -23,6 +30,10 @@ FxMultiTransRs::FxMultiTransRs() { SetType(FXTAG_MULTIINTERTRNRS); }
 uint16_t FxMultiTransRs::DeepCopyFrom(FxTransRs* source) {
     if (source && !dynamic_cast<FxMultiTransRs*>(source)) m_transfers.DeleteAll();
     return FxTransRs::DeepCopyFrom(source);
+}
+
+FxTagID FxMultiTransRs::GetFirstMissingRequiredTag(FxTagID after) const {
+    return MissingTags(*this, after).IfAbsent(FXTAG_TRNUID).InRequiredTable().Next();
 }
 
 const FxSchema& FxMultiTransRs::Schema() const {

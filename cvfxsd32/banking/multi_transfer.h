@@ -21,6 +21,8 @@ public:
     }
     /// Demands a transfer, and not even the transaction id besides.
     uint16_t AllRequiredPresent() override { return m_transfers.Entries() > 0 && FxDataObj::AllRequiredPresent(); }
+    /// INTERRQ, when it holds none.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
     FxDataObj* GetChild(uint16_t index) const override { return FxDataObj::GetChild(index); }
 
 protected:
@@ -45,6 +47,7 @@ public:
 
     /// Demands the transaction id, and neither a status nor a transfer.
     uint16_t AllRequiredPresent() override { return ValidateTag(FXTAG_TRNUID) && FxDataObj::AllRequiredPresent(); }
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;

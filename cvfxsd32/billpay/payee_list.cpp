@@ -1,6 +1,7 @@
 #include "cvfxsd32/billpay/payee_list.h"
 
 #include "cvfxsd32/billpay/internal/rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 
 using namespace fx;
 
@@ -63,6 +64,13 @@ const FxSchema& FxPayeeRq::Schema() const {
 uint16_t FxListedPayee::AllRequiredPresent() {
     return FxPayeeBase::AllRequiredPresent() &&
            (!ValidateTag(FXTAG_BANKACCTTO) || CountPresent({FXTAG_PAYEE, FXTAG_PAYEE2}) > 0);
+}
+
+FxTagID FxListedPayee::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    missing.InRequiredTable();
+    if (ValidateTag(FXTAG_BANKACCTTO)) missing.AnyOf({FXTAG_PAYEE, FXTAG_PAYEE2});
+    return missing.Next();
 }
 
 constexpr auto FxListedPayee::Rows() {

@@ -58,6 +58,8 @@ public:
 
     /// Also refuses a bank account without its payee.
     uint16_t AllRequiredPresent() override;
+    /// After the table's tags, the payee that a bank account needs.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     FxListedPayee() = default;

@@ -56,6 +56,12 @@ bool fx::HasValidFileHeaders(FxDataObj& root) {
     return !file || file->ValidateHeaders();
 }
 
+std::string_view fx::MissingFileHeader(const FxDataObj& object) {
+    const auto* file = dynamic_cast<const FxFileOFX*>(&object);
+    const bool lacksIt = file && !file->ValidateHeader(FXHEADER_OFXHEADER);
+    return lacksIt ? KeywordsOf<FxHeaderTag>().words[FXHEADER_OFXHEADER] : std::string_view();
+}
+
 // MIME files
 
 FxFile::FxFile() { SetType(FXTAG_MIME); }

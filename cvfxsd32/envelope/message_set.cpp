@@ -1,6 +1,7 @@
 #include "cvfxsd32/envelope/message_set.h"
 
 #include "cvfxsd32/envelope/internal/kinds.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 #include "cvfxsd32/framework/parse_logger.h"
 
 using namespace fx;
@@ -332,6 +333,23 @@ uint16_t FxMessageSetRq::AllRequiredPresent() {
     return m_wrappers.Entries() > 0 || m_syncs.Entries() > 0;
 }
 
+FxTagID FxMessageSetRq::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    const SetKind* kind = KindOf(kRequestKinds, GetType());
+    if (!kind) return missing.Next();
+    switch (kind->need) {
+        case kAnyOfItsTags: missing.AnyOf(kind->table.Tags()); break;
+        case kSignOn: missing.IfAbsent(FXTAG_SONRQ); break;
+        case kSecurities:
+            if (!ValidateTag(FXTAG_SECLISTTRNRQ) || m_wrappers.Entries() == 0) missing.Add(FXTAG_SECLISTTRNRQ);
+            break;
+        case kAnEntry:
+            if (m_wrappers.Entries() == 0 && m_syncs.Entries() == 0) missing.AnyOf(kind->table.Tags());
+            break;
+    }
+    return missing.Next();
+}
+
 const FxSchema& FxMessageSetRq::Schema() const {
     using Self = FxMessageSetRq;
     static constexpr auto description =
@@ -385,6 +403,20 @@ uint16_t FxMessageSetRs::AllRequiredPresent() {
     }
     if (m_wrappers.Entries() == 0 && m_syncs.Entries() == 0) Warn(FXPW_MISSINGTAG, GetType(), this);
     return 1;
+}
+
+FxTagID FxMessageSetRs::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    const SetKind* kind = KindOf(kResponseKinds, GetType());
+    switch (kind ? kind->need : kAnEntry) {
+        case kAnyOfItsTags: missing.AnyOf(kind->table.Tags()); break;
+        case kSignOn: missing.IfAbsent(FXTAG_SONRS); break;
+        case kSecurities:
+            if (m_wrappers.Entries() == 0) missing.AnyOf({FXTAG_SECLISTTRNRS, FXTAG_SECLIST});
+            break;
+        case kAnEntry: break;
+    }
+    return missing.Next();
 }
 
 const FxSchema& FxMessageSetRs::Schema() const {

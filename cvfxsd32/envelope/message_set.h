@@ -57,6 +57,8 @@ public:
 
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     uint16_t AllRequiredPresent() override;
+    /// The sign-on, or the first tag of the kind when it holds none.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;
@@ -96,6 +98,8 @@ public:
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     /// An empty bill-pay, payroll or e-filing set passes, with a warning.
     uint16_t AllRequiredPresent() override;
+    /// The sign-on, or the first tag of the kind when it holds none.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;

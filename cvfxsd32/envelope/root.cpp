@@ -1,6 +1,7 @@
 #include "cvfxsd32/envelope/root.h"
 
 #include "cvfxsd32/envelope/internal/kinds.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 #include "cvfxsd32/framework/parse_logger.h"
 
 using namespace fx;
@@ -87,6 +88,10 @@ uint16_t FxRequest::AllRequiredPresent() {
     return CountPresent({FXTAG_SIGNONMSGSRQV1, FXTAG_SIGNONMSGSRQV2}) > 0 && m_sets.Entries() > 0;
 }
 
+FxTagID FxRequest::GetFirstMissingRequiredTag(FxTagID after) const {
+    return MissingTags(*this, after).AnyOf({FXTAG_SIGNONMSGSRQV1, FXTAG_SIGNONMSGSRQV2}).Next();
+}
+
 FxParseStatus FxRequest::PushMsgObject(FxTagID tag) { return PushSet(*this, m_sets, tag); }
 
 const FxSchema& FxRequest::Schema() const {
@@ -133,6 +138,10 @@ FxBuildStatus FxResponse::Build(FxBuilder* builder) const { return BuildSets(*th
 
 uint16_t FxResponse::AllRequiredPresent() {
     return CountPresent({FXTAG_SIGNONMSGSRSV1, FXTAG_SIGNONMSGSRSV2}) > 0 && m_sets.Entries() > 0;
+}
+
+FxTagID FxResponse::GetFirstMissingRequiredTag(FxTagID after) const {
+    return MissingTags(*this, after).AnyOf({FXTAG_SIGNONMSGSRSV1, FXTAG_SIGNONMSGSRSV2}).Next();
 }
 
 FxParseStatus FxResponse::PushMsgObject(FxTagID tag) { return PushSet(*this, m_sets, tag); }

@@ -34,6 +34,8 @@ public:
     FxBuildStatus Build(FxBuilder* builder) const override;
     /// Needs a sign-on message set.
     uint16_t AllRequiredPresent() override;
+    /// The sign-on message set of the first version that the root takes, when it has none.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;
@@ -58,6 +60,8 @@ public:
     FxBuildStatus Build(FxBuilder* builder) const override;
     /// Needs a sign-on message set.
     uint16_t AllRequiredPresent() override;
+    /// The sign-on message set of the first version that the root takes, when it has none.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;

@@ -1,6 +1,7 @@
 #include "cvfxsd32/envelope/sign_on.h"
 
 #include "cvfxsd32/envelope/internal/sign_on_rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 #include "cvfxsd32/framework/parse_logger.h"
 
 using namespace fx;
@@ -29,9 +30,23 @@ uint16_t FxSignOnBase::SetLanguage(const FxString& text) {
 
 FxSignOnRq::FxSignOnRq() { SetType(FXTAG_SONRQ); }
 
-uint16_t FxSignOnRq::AllRequiredPresent() {
-    const bool identified = CountPresent({FXTAG_USERID, FXTAG_USERPASS}) == 2 || ValidateTag(FXTAG_USERKEY);
-    return FxDataObj::AllRequiredPresent() && identified;
+namespace {
+
+/// By a user id with its password, or by a user key.
+bool IsIdentified(const FxSignOnRq& signOn) {
+    const bool hasPassword = signOn.ValidateTag(FXTAG_USERID) && signOn.ValidateTag(FXTAG_USERPASS);
+    return hasPassword || signOn.ValidateTag(FXTAG_USERKEY);
+}
+
+}  // namespace
+
+uint16_t FxSignOnRq::AllRequiredPresent() { return FxDataObj::AllRequiredPresent() && IsIdentified(*this); }
+
+FxTagID FxSignOnRq::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    missing.InRequiredTable();
+    if (!IsIdentified(*this)) missing.IfAbsent(FXTAG_USERID).IfAbsent(FXTAG_USERPASS).IfAbsent(FXTAG_USERKEY);
+    return missing.Next();
 }
 
 const FxSchema& FxSignOnRq::Schema() const {

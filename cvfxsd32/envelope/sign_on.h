@@ -92,6 +92,8 @@ public:
 
     /// Also needs a user id with its password, or a user key.
     uint16_t AllRequiredPresent() override;
+    /// After the table's tags, USERID, USERPASS and USERKEY, when the user is not identified.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;

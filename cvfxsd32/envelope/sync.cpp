@@ -1,6 +1,7 @@
 #include "cvfxsd32/envelope/sync.h"
 
 #include "cvfxsd32/envelope/internal/sync_rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 
 using namespace fx;
 
@@ -108,6 +109,10 @@ bool HasNeededAccount(const FxDataObj& sync, const SyncKind* kind) {
     return !kind || !kind->needsAccount || accounts == 1;
 }
 
+void AddNeededAccount(MissingTags& missing, const SyncKind* kind) {
+    if (kind && kind->needsAccount) missing.AnyOf({FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM, FXTAG_INVACCTFROM});
+}
+
 }  // namespace
 
 FxParseStatus FxSyncBase::HandleTagStart(const FxTagDictionaryEntry* entry) {
@@ -171,6 +176,15 @@ uint16_t FxSyncRq::AllRequiredPresent() {
            HasNeededAccount(*this, FindKind(kRequestKinds, GetType()));
 }
 
+// Two tokens and no other choice leave nothing to name.
+FxTagID FxSyncRq::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    missing.IfAbsent(FXTAG_REJECTIFMISSING).AnyOf({FXTAG_TOKEN, FXTAG_TOKEN2, FXTAG_TOKENONLY, FXTAG_REFRESH});
+    if (IsValidTag(FXTAG_INCIMAGES)) missing.IfAbsent(FXTAG_INCIMAGES).IfAbsent(FXTAG_USEHTML);
+    AddNeededAccount(missing, FindKind(kRequestKinds, GetType()));
+    return missing.Next();
+}
+
 FxParseStatus FxSyncRq::PushTranObject(FxTagID tag) {
     return PushEntry<FxTransRq>(
         *this, WrapperClassFor<FxTransRq>(tag), tag, m_wrappers, [this](uint16_t index, FxTransRq* wrapper) {
@@ -195,6 +209,20 @@ uint16_t FxSyncRs::AllRequiredPresent() {
     if (CountPresent({FXTAG_TOKEN, FXTAG_TOKEN2}) == 0) return 0;
     if (GetType() != FXTAG_V_PAYROLLUPDATERS) return HasNeededAccount(*this, FindKind(kResponseKinds, GetType()));
     return CountPresent({FXTAG_V_PAYCHKNEXTID, FXTAG_V_PAYROLLTXNEXTID, FXTAG_V_EMPNEXTID, FXTAG_V_PITEMNEXTID}) == 4;
+}
+
+FxTagID FxSyncRs::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    missing.AnyOf({FXTAG_TOKEN, FXTAG_TOKEN2});
+    if (GetType() != FXTAG_V_PAYROLLUPDATERS) {
+        AddNeededAccount(missing, FindKind(kResponseKinds, GetType()));
+    } else {
+        missing.IfAbsent(FXTAG_V_PAYCHKNEXTID)
+            .IfAbsent(FXTAG_V_PAYROLLTXNEXTID)
+            .IfAbsent(FXTAG_V_EMPNEXTID)
+            .IfAbsent(FXTAG_V_PITEMNEXTID);
+    }
+    return missing.Next();
 }
 
 FxParseStatus FxSyncRs::PushTranObject(FxTagID tag) {

@@ -100,6 +100,7 @@ public:
 
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     uint16_t AllRequiredPresent() override;
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;
@@ -139,6 +140,7 @@ public:
 
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     uint16_t AllRequiredPresent() override;
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;

@@ -4,6 +4,7 @@
 
 #include "cvfxsd32/envelope/internal/kinds.h"
 #include "cvfxsd32/envelope/internal/wrapper_rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 
 using namespace fx;
 
@@ -129,6 +130,16 @@ int MarkedPayloads(const FxDataObj& wrapper, const WrapperKind& kind) {
     }));
 }
 
+/// The first payload of the kind that the wrapper's version takes, or `FXTAG_NONE`. The e-filing request, which only
+/// the host makes, has none in its table.
+FxTagID FirstPayload(const FxDataObj& wrapper, const WrapperKind& kind) {
+    if (kind.type == FXTAG_V_EFILETRNRQ) return FXTAG_NONE;
+    const FxArrayOfTags tags = kind.table.Tags();
+    const auto* first = std::ranges::find_if(
+        tags, [&](FxTagEntry entry) { return MessageClass(entry.tag) && wrapper.IsValidTag(entry.tag); });
+    return first == tags.end() ? FXTAG_NONE : first->tag;
+}
+
 }  // namespace
 
 FxParseStatus FxTransWrapper::MakePayload(const FxClass& kind) {
@@ -195,6 +206,15 @@ uint16_t FxTransRq::AllRequiredPresent() {
     return !kind || kind->need == kNothing || MarkedPayloads(*this, *kind) == 1;
 }
 
+FxTagID FxTransRq::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    missing.IfAbsent(FXTAG_TRNUID);
+    const WrapperKind* kind = FindKind(kRequestKinds, GetType());
+    const bool needsMark = kind && kind->need != kNothing;
+    if (kind && (!m_payload || needsMark) && MarkedPayloads(*this, *kind) == 0) missing.Add(FirstPayload(*this, *kind));
+    return missing.Next();
+}
+
 const FxSchema& FxTransRq::Schema() const {
     static constexpr auto description = Rows().With(kCountedIfHeld);
     return kSchema<description>;
@@ -234,6 +254,18 @@ uint16_t FxTransRs::AllRequiredPresent() {
     if (kind->need == kOnePayloadUnlessUpToDate && IsUpToDate()) return 1;
     const int payloads = MarkedPayloads(*this, *kind);
     return kind->need == kAnyPayload ? payloads >= 1 : payloads == 1;
+}
+
+FxTagID FxTransRs::GetFirstMissingRequiredTag(FxTagID after) const {
+    MissingTags missing(*this, after);
+    missing.IfAbsent(FXTAG_TRNUID);
+    if (!m_status) missing.Add(FXTAG_STATUS);
+    const WrapperKind* kind = FindKind(kResponseKinds, GetType());
+    if (!kind || kind->need == kNothing) return missing.Next();
+    const bool excused = (kind->need != kOnePayloadEvenOnError && IsErrorStatus()) ||
+                         (kind->need == kOnePayloadUnlessUpToDate && IsUpToDate());
+    if (!excused && MarkedPayloads(*this, *kind) == 0) missing.Add(FirstPayload(*this, *kind));
+    return missing.Next();
 }
 
 uint16_t FxTransRs::IsErrorStatus() const {

@@ -64,6 +64,8 @@ public:
     FxParseStatus HandleTagStart(const FxTagDictionaryEntry* entry) override;
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     uint16_t AllRequiredPresent() override;
+    /// TRNUID, then the first payload that the kind takes.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
     /// The payload, whatever the index.
     FxDataObj* GetChild(uint16_t) const override { return m_payload; }
 
@@ -105,6 +107,8 @@ public:
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     /// Most kinds need no payload when the status reports an error.
     uint16_t AllRequiredPresent() override;
+    /// TRNUID, STATUS, then the first payload that the kind takes.
+    FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const override;
 
 protected:
     const FxSchema& Schema() const override;

@@ -4,6 +4,7 @@
 
 #include "cvfxsd32/framework/builder.h"
 #include "cvfxsd32/framework/internal/engine.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 #include "cvfxsd32/framework/parse_logger.h"
 #include "cvfxsd32/framework/parser.h"
 #include "cvfxsd32/framework/tag_dictionary.h"
@@ -34,16 +35,48 @@ FxArrayOfTags RequiredTagsOf(const FxDataObj& object) {
 }
 
 FxTagID MissingTagAfter(const FxDataObj& object, FxTagID after) {
-    const uint16_t version = object.GetMsgSetVersion();
-    for (const FxTagEntry& entry : RequiredTagsOf(object)) {
-        if (!(entry.versions & version) || object.ValidateTag(entry.tag)) continue;
-        if (after == FXTAG_NONE) return entry.tag;
-        if (entry.tag == after) after = FXTAG_NONE;
-    }
-    return FXTAG_NONE;
+    return fx::MissingTags(object, after).InRequiredTable().Next();
 }
 
+constexpr FxTagID TagOf(FxTagID tag) { return tag; }
+constexpr FxTagID TagOf(const FxTagEntry& entry) { return entry.tag; }
+
 }  // namespace
+
+fx::MissingTags& fx::MissingTags::InRequiredTable() {
+    const uint16_t version = m_object.GetMsgSetVersion();
+    for (const FxTagEntry& entry : RequiredTagsOf(m_object)) {
+        if (entry.versions & version) IfAbsent(entry.tag);
+    }
+    return *this;
+}
+
+fx::MissingTags& fx::MissingTags::IfAbsent(FxTagID tag) { return m_object.ValidateTag(tag) ? *this : Add(tag); }
+
+fx::MissingTags& fx::MissingTags::AnyOf(std::initializer_list<FxTagID> group) { return AnyOfGroup(group); }
+
+fx::MissingTags& fx::MissingTags::AnyOf(const FxArrayOfTags& group) { return AnyOfGroup(group); }
+
+template <class Group>
+fx::MissingTags& fx::MissingTags::AnyOfGroup(const Group& group) {
+    if (std::ranges::any_of(group, [&](const auto& member) { return m_object.ValidateTag(TagOf(member)); })) {
+        return *this;
+    }
+    const auto first =
+        std::ranges::find_if(group, [&](const auto& member) { return m_object.IsValidTag(TagOf(member)); });
+    return first == std::ranges::end(group) ? *this : Add(TagOf(*first));
+}
+
+// A tag named twice, as by a table that lists it for two versions, is passed over the second time.
+fx::MissingTags& fx::MissingTags::Add(FxTagID tag) {
+    if (m_next != FXTAG_NONE || tag == FXTAG_NONE) return *this;
+    if (m_seeking == FXTAG_NONE) {
+        if (tag != m_after) m_next = tag;
+    } else if (tag == m_seeking) {
+        m_seeking = FXTAG_NONE;
+    }
+    return *this;
+}
 
 FxDataObj::~FxDataObj() {
     if (m_namedInWarning) fx::ForgetObject(this);

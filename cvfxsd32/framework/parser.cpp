@@ -147,7 +147,9 @@ FxParseStatus FxSimpleParser::Parse(FxBuffer* buffer, FxDataObj* root, uint16_t 
     FxDataObj* incomplete = root;
     FxTagID missing = FXTAG_NONE;
     if (checkRequired && !FxUtility::AllRequiredPresent(&incomplete, &missing)) {
-        fx::Warn(FXPW_MISSINGTAG, missing, incomplete);
+        // An OFX file may lack a header, which has no tag
+        const std::string_view header = missing == FXTAG_NONE ? fx::MissingFileHeader(*incomplete) : "";
+        fx::Warn(FXPW_MISSINGTAG, missing, incomplete, {}, header);
     }
 
     const bool ranOutOfMemory = FxGetThreadError() != FXTHREAD_OK;

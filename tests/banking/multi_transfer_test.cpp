@@ -15,12 +15,15 @@ TEST(MultipleTransfers, RequestNeedsOnlyATransfer) {
     batch->DeleteAllInterRq();
     batch->SetTransUserID("1");
     EXPECT_EQ(batch->AllRequiredPresent(), 0);
-    EXPECT_EQ(batch->GetFirstMissingRequiredTag(), FXTAG_NONE);
+    EXPECT_EQ(batch->GetFirstMissingRequiredTag(), FXTAG_INTERRQ);
+    EXPECT_EQ(batch->GetFirstMissingRequiredTag(FXTAG_INTERRQ), FXTAG_NONE);
 }
 
 TEST(MultipleTransfers, ReplyNeedsOnlyItsIdAndAlwaysNumbersTheStatus) {
     const auto batch = Make<FxMultiTransRs>(2);
     EXPECT_EQ(batch->AllRequiredPresent(), 0);
+    EXPECT_EQ(batch->GetFirstMissingRequiredTag(), FXTAG_TRNUID);
+    EXPECT_EQ(batch->GetFirstMissingRequiredTag(FXTAG_TRNUID), FXTAG_NONE);
     batch->SetTransUserID("1");
     EXPECT_EQ(batch->AllRequiredPresent(), 1);
 

@@ -65,7 +65,7 @@ TEST(BillPayRequired, NewPayeeHasAnIdAloneOrAnAddress) {
 TEST(BillPayRequired, ListedPayeesAccountNeedsThePayee) {
     const std::vector<Case> cases = {{{FXTAG_PAYEELSTID}, true},
                                      {{FXTAG_PAYEELSTID, FXTAG_BANKACCTTO, FXTAG_PAYEE}, true},
-                                     {{FXTAG_PAYEELSTID, FXTAG_BANKACCTTO}, false},
+                                     {{FXTAG_PAYEELSTID, FXTAG_BANKACCTTO}, false, FXTAG_PAYEE},
                                      {{FXTAG_PAYEE}, false, FXTAG_PAYEELSTID}};
     ExpectRule<FxPayeeRs>(1, {}, cases);
     ExpectRule<FxPayeeModifyRq>(1, {}, cases);

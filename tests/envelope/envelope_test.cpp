@@ -1,4 +1,5 @@
 #include "cvfxsd32/banking/statement.h"
+#include "cvfxsd32/framework/utility.h"
 #include "tests/support/documents.h"
 
 namespace {
@@ -21,6 +22,22 @@ bool IsComplete(const std::string& type, const std::string& content, uint16_t ve
     const FxParseStatus status = test::ReadInto(*object, "<" + type + ">" + content + "</" + type + ">");
     EXPECT_TRUE(status == FXPARSE_OK || status == FXPARSE_WARNINGS) << type << content;
     return object->AllRequiredPresent();
+}
+
+/// The tags that the aggregate in the text, which must fail its own required check, names as missing one after the
+/// other, separated by blanks.
+template <class T>
+std::string Missing(const std::string& type, const std::string& content, uint16_t version = 1) {
+    const auto object = test::Make<T>(version);
+    test::ReadInto(*object, "<" + type + ">" + content + "</" + type + ">");
+    EXPECT_EQ(object->AllRequiredPresent(), 0) << type << content;
+    std::string names;
+    int steps = 0;
+    for (FxTagID tag = object->GetFirstMissingRequiredTag(FXTAG_NONE); tag != FXTAG_NONE && ++steps < 10;
+         tag = object->GetFirstMissingRequiredTag(tag)) {
+        names += (names.empty() ? "" : " ") + std::string(FxUtility::TagToString(tag).View());
+    }
+    return names;
 }
 
 TEST(Envelope, HoldsEveryElementOfARequest) {
@@ -80,6 +97,37 @@ TEST(Envelope, SynchronisationNeedsOneStartingPointAndItsAccount) {
     EXPECT_FALSE(IsComplete<FxSyncRq>("V.EFILESYNCRQ", token + "<TOKEN2>1", 2));
     EXPECT_TRUE(IsComplete<FxSyncRs>("INTERSYNCRS", "<TOKEN2>1" + card, 2));
     EXPECT_FALSE(IsComplete<FxSyncRs>("INTERSYNCRS", "<TOKEN2>1" + bank + card, 2));
+}
+
+// Of a group of which one will do the first is named, and nothing where too many are given.
+TEST(Envelope, NamesWhatItsRuleFindsMissing) {
+    const std::string bank = "<BANKACCTFROM></BANKACCTFROM>", card = "<CCACCTFROM></CCACCTFROM>";
+    EXPECT_EQ(Missing<FxRequest>("OFX", ""), "SIGNONMSGSRQV1");
+    EXPECT_EQ(Missing<FxResponse>("OFX", "", 2), "SIGNONMSGSRSV2");
+    EXPECT_EQ(Missing<FxMessageSetRq>("SIGNONMSGSRQV1", ""), "SONRQ");
+    EXPECT_EQ(Missing<FxMessageSetRs>("SIGNONMSGSRSV1", "<PINCHTRNRS></PINCHTRNRS>"), "SONRS");
+    EXPECT_EQ(Missing<FxMessageSetRq>("BANKMSGSRQV1", ""), "STMTTRNRQ");
+    EXPECT_EQ(Missing<FxMessageSetRq>("BILLPAYMSGSRQV1", ""), "PAYEETRNRQ");
+    EXPECT_EQ(Missing<FxMessageSetRq>("SECLISTMSGSRQV1", ""), "SECLISTTRNRQ");
+    EXPECT_EQ(Missing<FxMessageSetRs>("SECLISTMSGSRSV1", ""), "SECLISTTRNRS");
+
+    EXPECT_EQ(Missing<FxTransRq>("INTRATRNRQ", ""), "TRNUID INTRARQ");
+    EXPECT_EQ(Missing<FxTransRq>("INTRATRNRQ", "<TRNUID>1<INTRARQ></INTRARQ><INTRAMODRQ></INTRAMODRQ>"), "");
+    EXPECT_EQ(TakeWarnings(), Lines{"EXTRAAGG INTRAMODRQ"});
+    EXPECT_EQ(Missing<FxTransRs>("INTRATRNRS", ""), "TRNUID STATUS INTRACANRS");
+    EXPECT_EQ(Missing<FxTransRs>("STMTTRNRS", "<TRNUID>1<STMTRS></STMTRS>"), "STATUS");
+    EXPECT_EQ(Missing<FxTransRs>("STMTTRNRS", "<TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>"), "STMTRS");
+
+    EXPECT_EQ(Missing<FxSyncRq>("PMTSYNCRQ", ""), "REJECTIFMISSING TOKEN BANKACCTFROM");
+    EXPECT_EQ(Missing<FxSyncRq>("PMTSYNCRQ", "<REJECTIFMISSING>N" + bank, 2), "TOKEN2");
+    EXPECT_EQ(Missing<FxSyncRq>("PMTSYNCRQ", "<REJECTIFMISSING>N<TOKEN>1<REFRESH>Y" + bank), "");
+    EXPECT_EQ(Missing<FxSyncRq>("MAILSYNCRQ", "<REJECTIFMISSING>N<TOKENONLY>Y<USEHTML>N"), "INCIMAGES");
+    EXPECT_EQ(Missing<FxSyncRs>("INTERSYNCRS", "", 2), "TOKEN2 BANKACCTFROM");
+    EXPECT_EQ(Missing<FxSyncRs>("INTERSYNCRS", "<TOKEN2>1" + bank + card, 2), "");
+
+    const std::string client = "<DTCLIENT>20240101<LANGUAGE>ENG<APPID>a<APPVER>1";
+    EXPECT_EQ(Missing<FxSignOnRq>("SONRQ", client + "<USERID>u"), "USERPASS USERKEY");
+    EXPECT_EQ(TakeWarnings(), Lines{});
 }
 
 TEST(Envelope, SignOnNeedsCredentialsAndKeepsThemOutOfWarnings) {

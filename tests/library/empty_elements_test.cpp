@@ -8,19 +8,8 @@
 
 namespace {
 
+using test::Document;
 using test::Lines;
-
-struct Document {
-    std::string name;  ///< "fixtures/<family>/<name>" or "replies/<name>"
-    std::string text;
-};
-
-std::vector<Document> AllDocuments() {
-    std::vector<Document> documents;
-    for (const std::string& name : test::AllFixtures()) documents.push_back({"fixtures/" + name, test::Fixture(name)});
-    for (const std::string& name : test::AllReplies()) documents.push_back({"replies/" + name, test::Reply(name)});
-    return documents;
-}
 
 /// The document with one element's value, and the end tag that may follow it, replaced.
 struct Variant {
@@ -94,8 +83,6 @@ FxBuildStatus Write(FxFileOFX& file, std::string& text) {
     text = buffer.View();
     return status;
 }
-
-void PrintTo(const Document& document, std::ostream* out) { *out << document.name; }
 
 class EmptyElement : public testing::TestWithParam<Document> {};
 
@@ -184,7 +171,7 @@ TEST(EmptyElement, LeavesItsTextAbsentOrKeptAndWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, EmptyElement, testing::ValuesIn(AllDocuments()), [](const auto& document) {
+INSTANTIATE_TEST_SUITE_P(Each, EmptyElement, testing::ValuesIn(test::AllDocuments()), [](const auto& document) {
     std::string name = document.param.name;
     std::ranges::replace(name, '/', '_');
     return name;

@@ -37,6 +37,13 @@ Lines AllReplies() { return DocumentsIn(kReplies); }
 
 std::string Reply(const std::string& name) { return TextOf(kReplies / (name + ".ofx")); }
 
+std::vector<Document> AllDocuments() {
+    std::vector<Document> documents;
+    for (const std::string& name : AllFixtures()) documents.push_back({"fixtures/" + name, Fixture(name)});
+    for (const std::string& name : AllReplies()) documents.push_back({"replies/" + name, Reply(name)});
+    return documents;
+}
+
 std::unique_ptr<FxFileOFX> NewFileFor(const std::string& name) {
     if (name.ends_with("_rq")) return std::make_unique<FxFileRq>();
     return std::make_unique<FxFileRs>();

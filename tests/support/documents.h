@@ -24,6 +24,17 @@ Lines AllReplies();
 /// A reply's text, as it stands.
 std::string Reply(const std::string& name);
 
+struct Document {
+    std::string name;  ///< "fixtures/<family>/<name>" or "replies/<name>"
+    std::string text;
+};
+
+/// Every fixture, unindented, and every reply.
+std::vector<Document> AllDocuments();
+
+/// Its name, for test parameters.
+inline void PrintTo(const Document& document, std::ostream* out) { *out << document.name; }
+
 /// An empty file of the direction that the fixture's name ends in.
 std::unique_ptr<FxFileOFX> NewFileFor(const std::string& name);
 

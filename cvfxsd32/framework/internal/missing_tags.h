@@ -1,0 +1,41 @@
+// The walk of `GetFirstMissingRequiredTag` over what a class's own required rule lacks.
+#pragma once
+
+#include <initializer_list>
+
+#include "cvfxsd32/framework/tags.h"
+
+class FxDataObj;
+
+namespace fx {
+
+/// Offered, in the rule's order, what an object's rule finds missing, it keeps the tag that follows `after`: the first
+/// for `FXTAG_NONE`, and none after the last or when `after` is not among them. So a walk from one tag to the next
+/// ends.
+class MissingTags {
+public:
+    MissingTags(const FxDataObj& object, FxTagID after) : m_object(object), m_after(after), m_seeking(after) {}
+
+    /// The entries of the object's required table that apply to its version and are not present.
+    MissingTags& InRequiredTable();
+    /// The tag, unless it is present.
+    MissingTags& IfAbsent(FxTagID tag);
+    /// For a group of which the rule needs a member: its first valid member, when none is present.
+    MissingTags& AnyOf(std::initializer_list<FxTagID> group);
+    MissingTags& AnyOf(const FxArrayOfTags& group);
+    /// A tag that the rule lacks in a way of its own.
+    MissingTags& Add(FxTagID tag);
+
+    FxTagID Next() const { return m_next; }
+
+private:
+    template <class Group>
+    MissingTags& AnyOfGroup(const Group& group);
+
+    const FxDataObj& m_object;
+    const FxTagID m_after;
+    FxTagID m_seeking;  ///< `FXTAG_NONE` once `after` has been passed
+    FxTagID m_next = FXTAG_NONE;
+};
+
+}  // namespace fx
