@@ -1,5 +1,6 @@
 #include "cvfxsd32/banking/mail.h"
 
+#include "cvfxsd32/core/internal/cdata.h"
 #include "cvfxsd32/framework/internal/schema.h"
 #include "cvfxsd32/framework/parse_logger.h"
 
@@ -8,7 +9,8 @@ using namespace fx;
 FxMail::FxMail() { SetType(FXTAG_MAIL); }
 
 uint16_t FxMail::SetMessageBody(const FxString& text) {
-    const bool acceptable = text.GetStrLength() <= FxEMailMsgBody::kLongLimit;
+    const bool isCData = text.GetEncoding() == FXENCODE_CDATA;
+    const bool acceptable = fx::LengthWithinLimit(text.View(), isCData) <= FxEMailMsgBody::kLongLimit;
     if (!acceptable && ValidateTag(FXTAG_MSGBODY)) return FXSET_REFUSED;
     m_body = text;
     m_body.SetSpecLength(FxEMailMsgBody::kShortLimit);

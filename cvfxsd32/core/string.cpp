@@ -140,6 +140,8 @@ void FxString::FromCDATA() {
 
 uint16_t FxString::Equal(const char* text) const { return View() == fx::ascii::ViewOf(text); }
 
+bool FxString::ContentExceedsSpecLength() const { return fx::LengthWithinLimit(View(), m_isCData) > m_specLength; }
+
 // Heap blocks come in powers of two, so that appending is linear although the reported capacity is exact.
 bool FxString::AllocStringBuffer(size_t size) {
     if (size <= m_capacity) return true;
@@ -198,5 +200,6 @@ FxEMailMsgBody& FxEMailMsgBody::operator=(const FxString& text) {
 
 uint16_t FxEMailMsgBody::IsValid() const {
     constexpr uint16_t kToleratedShortLength = 2160;
-    return !IsEmpty() && GetStrLength() <= (SpecLength() == kShortLimit ? kToleratedShortLength : SpecLength());
+    const size_t length = fx::LengthWithinLimit(View(), GetEncoding() == FXENCODE_CDATA);
+    return !IsEmpty() && length <= (SpecLength() == kShortLimit ? kToleratedShortLength : SpecLength());
 }

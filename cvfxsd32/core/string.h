@@ -12,7 +12,8 @@ enum FxStringEncode : int32_t {
 };
 
 /// 8-bit text with a specification length: the most characters that its OFX element allows. That length is only a
-/// yardstick for `IsValid`, the setters and the builder; the string itself holds a longer text whole.
+/// yardstick for `IsValid`, the setters and the builder; the string itself holds a longer text whole. A text flagged
+/// as CDATA that begins with the opening marker is measured by its content, without the markers.
 ///
 /// A null pointer counts as an empty text. When memory runs out, or a text would exceed `kMaxLength`, the thread's last
 /// error is set and the string is left empty.
@@ -68,7 +69,7 @@ public:
     uint16_t IsEmpty() const { return m_length == 0; }
     /// 1 when the string has no block: it never held text, or was assigned an empty one.
     uint16_t IsNull() const { return m_text == nullptr; }
-    uint16_t ExceedsSpecLength() const { return m_length > m_specLength; }
+    uint16_t ExceedsSpecLength() const { return m_length > m_specLength && (!m_isCData || ContentExceedsSpecLength()); }
     /// 1 when the text is empty or only blanks, tabs and line ends.
     uint16_t IsWhiteSpace() const;
 
@@ -99,6 +100,7 @@ private:
     static constexpr uint16_t kInlineSize = 25;
 
     bool OnHeap() const { return m_capacity > kInlineSize; }
+    bool ContentExceedsSpecLength() const;
     bool AllocStringBuffer(size_t size);
     void FreeMemory();
     void SetLength(size_t length);

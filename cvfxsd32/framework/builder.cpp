@@ -33,15 +33,8 @@ constexpr auto kMayNeedEscape = [](fx::scan::Word word) {
     return Equal(word | Repeated('<' ^ '>'), '>') | Equal(word | Repeated('&' ^ '\''), '\'') | Equal(word, '"');
 };
 
-/// Whether a reader would end a CDATA section inside this content: at "]]>", with any white space between the three.
-bool EndsCDataSection(std::string_view content) {
-    int brackets = 0;
-    for (const char c : content) {
-        if (c == '>' && brackets >= 2) return true;
-        if (!fx::ascii::IsWhiteSpace(c)) brackets = c == ']' ? brackets + 1 : 0;
-    }
-    return false;
-}
+/// The most content that a section can hold and still be read back whole, markers and all, into a string.
+constexpr size_t kLongestSectionContent = FxString::kMaxLength - fx::kCDataStart.size() - fx::kCDataEnd.size();
 
 }  // namespace
 
@@ -125,7 +118,13 @@ FxBuildStatus FxBuilder::AddString(const FxString& text, FxBuildStringMacroOpt m
     }
 
     const std::string_view end("\n", lineEnd == FXCRLF_AFTER_TEXT);
-    if (isCData && !EndsCDataSection(content)) return Add(fx::kCDataStart, content, fx::kCDataEnd, end);
+    if (isCData && !fx::EndsCDataSection(content)) {
+        if (content.size() > kLongestSectionContent) {
+            if (m_stringOption == FXSTRINGS_STRICT) return FXBUILD_TOOLONG;
+            content = content.substr(0, kLongestSectionContent);
+        }
+        return Add(fx::kCDataStart, content, fx::kCDataEnd, end);
+    }
     const bool escapes = (isCData || macro == FXMACRO_ESCAPE) && fx::scan::Any(content, kMayNeedEscape);
     if (!escapes) return Add(content, end);
     const FxBuildStatus status = AddEscaped(content);

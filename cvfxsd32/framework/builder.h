@@ -102,7 +102,9 @@ public:
 
     // Values, each followed by a line feed
 
-    /// A text flagged as CDATA is written as one section, or escaped if it holds the end of a section.
+    /// A text flagged as CDATA is written as one section, or escaped if it holds the end of a section. Its limit
+    /// measures the content, which the lenient option cuts inside the section, and a section holds at most 65,522
+    /// characters of it, so that the section reads back whole.
     virtual FxBuildStatus AddString(const FxString& text, FxBuildStringMacroOpt macro, FxBuildStringCrLfOpt lineEnd);
     virtual FxBuildStatus AddString(const FxString* text, FxBuildStringMacroOpt macro, FxBuildStringCrLfOpt lineEnd);
     virtual FxBuildStatus AddServerID(const FxString36& id);

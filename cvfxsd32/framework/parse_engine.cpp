@@ -7,6 +7,7 @@
 
 #include "cvfxsd32/core/conversion.h"
 #include "cvfxsd32/core/internal/ascii.h"
+#include "cvfxsd32/core/internal/cdata.h"
 #include "cvfxsd32/core/internal/word_scan.h"
 #include "cvfxsd32/framework/internal/end_tag_index.h"
 #include "cvfxsd32/framework/internal/entities.h"
@@ -346,10 +347,13 @@ FxTagID FxParseEngine::ResolveUnknownName() {
     return tag;
 }
 
-/// Makes the item the current one and reads it.
+/// Makes the item the current one and reads it. A value that is one CDATA section, as the writer spells one, is flagged
+/// as such; any other spelling, or text after the section, stays plain and reads back as that same plain text.
 [[gnu::always_inline]] inline bool FxParseEngine::GetElementValue(const FxTagItemInfo& item, FxString& value) {
     m_current = item;
-    return ReadValue(TextOf(item), item.kind == kText, value);
+    const std::string_view text = TextOf(item);
+    value.SetEncoding(item.kind == kCData && fx::IsCDataSection(text) ? FXENCODE_CDATA : FXENCODE_PLAIN);
+    return ReadValue(text, item.kind == kText, value);
 }
 
 uint16_t FxParseEngine::SkipElement() {

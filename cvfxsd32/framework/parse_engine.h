@@ -41,7 +41,8 @@ public:
     /// Makes the tokens start where the headers ended, instead of at the first "<".
     void BeginBody();
 
-    /// Gives an `FxParseToken`. A value is trimmed and its entities are decoded; a CDATA section keeps its markers.
+    /// Gives an `FxParseToken`. A value is trimmed and its entities are decoded; a CDATA section keeps its markers and,
+    /// when nothing follows it, carries the CDATA flag.
     virtual int32_t NextToken(FxTagDictionaryEntry* entry, FxString* value);
 
     /// Skips what belongs to the start tag just read: its value, or everything through the first end tag of its name.

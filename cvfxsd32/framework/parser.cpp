@@ -206,6 +206,7 @@ FxParseStatus FxSimpleParser::ReadBody(FxParseEngine& engine) {
                     break;
                 }
                 value.Truncate(0);
+                value.SetEncoding(FXENCODE_PLAIN);
                 [[fallthrough]];
             case FXTOKEN_ELEMENT: status = TakeElement(entry, value); break;
             case FXTOKEN_ENDTAG:

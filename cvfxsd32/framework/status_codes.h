@@ -19,7 +19,7 @@ enum FxBuildStatus : int32_t {
     FXBUILD_BADVALUE = 2,       ///< A value cannot be turned into text.
     FXBUILD_NULLPOINTER = 3,    ///< There is no buffer or root, or a tag has no name.
     FXBUILD_BLANKSTRING = 4,    ///< An element's text is empty or only white space.
-    FXBUILD_TOOLONG = 5,        ///< With the strict option: a text is longer than its element allows.
+    FXBUILD_TOOLONG = 5,        ///< With the strict option: a text is longer than its element or a section allows.
     FXBUILD_BADARRAY = 6,       ///< An array whose elements cannot be written.
     FXBUILD_DUPLICATESET = 7,   ///< A root holds two message sets of one kind.
     FXBUILD_INVALIDSTRING = 8,  ///< With the strict option: a text is invalid for another reason than its length.

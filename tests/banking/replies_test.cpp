@@ -141,4 +141,35 @@ TEST(CardReply, WithEveryElementClosedLateIsReadWhole) {
     });
 }
 
+TEST(CardReply, WithNamesInCDataSectionsIsReadWhole) {
+    const std::string name = "EFTPOS WDL HANDYWAY ALDI STORE  ";  // as long as NAME allows
+    const std::string section = "<![CDATA[" + name + "]]>";
+    ReadWriteAndReadAgain(Reply("cdata_card_statement_rs"), [&](FxFileRs& reply, bool) {
+        const auto& statement = Find<FxCCStatementRs>(reply, FXTAG_CCSTMTRS);
+        EXPECT_EQ(statement.GetCurrencyDefault(), "AUD");
+        EXPECT_EQ(statement.GetAccountFrom()->GetAccountID(), "5520000012345678");
+        ExpectTransactions(
+            statement,
+            {
+                {FXBANKTX_DEBIT,
+                 Day(3, 4),
+                 {-2340, 2},
+                 "240304000001",
+                 section.c_str(),
+                 "<![CDATA[CARD 1234 <CANBERRA> AU]]>"},
+                {FXBANKTX_DEBIT, Day(3, 12), {-8615, 2}, "240312000002", "<![CDATA[Birch <&> Oak]]>", nullptr},
+                {FXBANKTX_CREDIT, Day(3, 20), {50000, 2}, "240320000003", "PAYMENT RECEIVED - THANK YOU", nullptr},
+            });
+        ExpectBalances(statement, {-160955, 2}, {839045, 2});
+
+        const FxBankTransactionList& list = *statement.GetBankTransactionList();
+        EXPECT_EQ(list.GetStatementTx(0)->GetName().GetEncoding(), FXENCODE_CDATA);
+        EXPECT_EQ(list.GetStatementTx(2)->GetName().GetEncoding(), FXENCODE_PLAIN);
+        FxString bare = list.GetStatementTx(0)->GetName();
+        bare.FromCDATA();
+        EXPECT_EQ(bare.View(), name);
+        EXPECT_NE(test::WrittenDocument(reply).find("<NAME>" + section + "\n"), std::string::npos);
+    });
+}
+
 }  // namespace

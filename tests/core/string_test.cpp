@@ -148,6 +148,34 @@ TEST_F(String, CDataMarkers) {
     }
 }
 
+TEST_F(String, LimitMeasuresACDataSectionByItsContent) {
+    const struct {
+        const char* text;
+        FxStringEncode encoding;
+        bool exceeds;
+    } cases[] = {
+        {"<![CDATA[abc]]>", FXENCODE_CDATA, false},
+        {"<![CDATA[abcd]]>", FXENCODE_CDATA, true},
+        {"<![CDATA[abc", FXENCODE_CDATA, false},
+        {"abcd", FXENCODE_CDATA, true},
+        {"<![CDATA[abc]]>", FXENCODE_PLAIN, true},  // a plain text that only looks like a section
+    };
+    for (const auto& [text, encoding, exceeds] : cases) {
+        SCOPED_TRACE(text);
+        FxString3 limited{FxString(text)};
+        limited.SetEncoding(encoding);
+        EXPECT_EQ(limited.ExceedsSpecLength(), exceeds);
+        EXPECT_EQ(limited.IsValid(), !exceeds);
+    }
+
+    FxEMailMsgBody body;
+    for (const auto& [length, valid] : {std::pair{2160, true}, {2161, false}}) {
+        body = Filled(length);
+        body.ToCDATA();
+        EXPECT_EQ(body.IsValid(), valid) << length;
+    }
+}
+
 TEST_F(String, ArgumentMayLieInItsOwnBlock) {
     FxString text("0123456789");
     std::string expected(text);

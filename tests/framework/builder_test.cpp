@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "cvfxsd32/common/inclusion.h"
+#include "cvfxsd32/framework/parse_engine.h"
 #include "tests/support/aggregates.h"
 
 namespace {
@@ -95,6 +96,66 @@ TEST(Builder, KeepsTextFromBecomingMarkup) {
     EXPECT_EQ(Memo(FxString3("ab&cd"), lenient), Ok("<MEMO>ab&amp;\n"));
     EXPECT_EQ(Memo(CData<FxString3>("<![CDATA[a<bcd]]>"), lenient), Ok("<MEMO><![CDATA[a<b]]>\n"));
     EXPECT_EQ(Memo(std::string(60'000, '&').c_str()).second.size(), 6 + 5 * 60'000 + 1u);
+}
+
+TEST(Builder, MeasuresACDataTextByItsContentAndKeepsTheSectionWhole) {
+    const std::string name = "EFTPOS WDL HANDYWAY ALDI STORE  ";
+    const std::string section = "<![CDATA[" + name + "]]>";
+    const std::string plain = "<![CDATA[" + name.substr(0, 21) + "]]>";
+    const struct {
+        FxString32 text;
+        Outcome strict, lenient;
+    } cases[] = {
+        {CData<FxString32>(section.c_str()), Ok("<MEMO>" + section + "\n"), Ok("<MEMO>" + section + "\n")},
+        {CData<FxString32>(("<![CDATA[" + name + "!]]>").c_str()),
+         {FXBUILD_TOOLONG, "<MEMO>"},
+         Ok("<MEMO>" + section + "\n")},
+        // The end of a section inside the content: escaped, so that it reads back as the content
+        {CData<FxString32>("<![CDATA[EFTPOS WDL]]>HANDYWAY ALDI STORE]]>"),
+         Ok("<MEMO>EFTPOS WDL]]&gt;HANDYWAY ALDI STORE\n"),
+         Ok("<MEMO>EFTPOS WDL]]&gt;HANDYWAY ALDI STORE\n")},
+        // Not flagged: measured whole and escaped
+        {FxString32(FxString(plain.c_str())),
+         {FXBUILD_TOOLONG, "<MEMO>"},
+         Ok("<MEMO>&lt;![CDATA[" + name.substr(0, 21) + "]]\n")},
+    };
+    for (const auto& [text, strict, lenient] : cases) {
+        SCOPED_TRACE(text.View());
+        EXPECT_EQ(Memo(text), strict);
+        EXPECT_EQ(Memo(text, {.strings = FXSTRINGS_LENIENT}), lenient);
+    }
+}
+
+/// The value that a reader takes from an element that the builder wrote.
+std::pair<std::string, FxStringEncode> ReadBack(const std::string& element) {
+    FxBuffer buffer(0, 0);
+    EXPECT_EQ(buffer.Append(element), FXBUFFER_OK);
+    FxParseEngine engine(&buffer);
+    FxTagDictionaryEntry entry = {};
+    FxString value;
+    if (engine.NextToken(&entry, &value) != FXTOKEN_ELEMENT) return {"unusable", FXENCODE_PLAIN};
+    return {std::string(value.View()), value.GetEncoding()};
+}
+
+TEST(Builder, WritesOnlySectionsThatReadBackWhole) {
+    // A string holds 65,534 characters, and a section that reads back holds its twelve marker characters too.
+    constexpr size_t kLongest = 65'522;
+    for (const size_t length : {kLongest, kLongest + 1, size_t{FxString::kMaxLength}}) {
+        SCOPED_TRACE(length);
+        FxString text(std::string(length, 'x'));
+        text.SetEncoding(FXENCODE_CDATA);
+        const std::pair<std::string, FxStringEncode> section = {"<![CDATA[" + std::string(kLongest, 'x') + "]]>",
+                                                                FXENCODE_CDATA};
+
+        const auto [status, written] = Memo(text);
+        EXPECT_EQ(status, length == kLongest ? FXBUILD_OK : FXBUILD_TOOLONG);
+        if (status == FXBUILD_OK) {
+            EXPECT_EQ(ReadBack(written), section);
+        }
+        const auto [lenientStatus, cut] = Memo(text, {.strings = FXSTRINGS_LENIENT});
+        EXPECT_EQ(lenientStatus, FXBUILD_OK);
+        EXPECT_EQ(ReadBack(cut), section);
+    }
 }
 
 TEST(Builder, EndsHeaderLinesByItsOption) {

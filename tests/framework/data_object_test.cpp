@@ -59,6 +59,52 @@ TEST_F(Aggregate, KeepsLongTextAndReportsEmptyText) {
     EXPECT_EQ(TakeWarnings(), Lines{"TOOLONG CURSYM 'EURO'"});
 }
 
+TEST_F(Aggregate, MeasuresACDataTextByItsContentWhereverItsLimitIsChecked) {
+    const std::string name = "EFTPOS WDL HANDYWAY ALDI STORE  ";  // as long as NAME allows
+    const std::string section = "<![CDATA[" + name + "]]>";
+    const std::string longer = "<![CDATA[" + name + "!]]>";
+    const struct {
+        std::string sent;
+        Lines warnings;
+        FxStringEncode encoding;
+        std::string strict, lenient;  // what NAME is written as; nothing when the strict build fails
+    } cases[] = {
+        {section, {}, FXENCODE_CDATA, section, section},
+        {"<![CDATA[Birch <&> Oak]]>", {}, FXENCODE_CDATA, "<![CDATA[Birch <&> Oak]]>", "<![CDATA[Birch <&> Oak]]>"},
+        {longer, {"TOOLONG NAME '" + longer + "'"}, FXENCODE_CDATA, "", section},
+        // Text after the section: a plain value, which reads back as itself
+        {"<![CDATA[Birch]]> &amp; Oak",
+         {},
+         FXENCODE_PLAIN,
+         "&lt;![CDATA[Birch]]&gt; &amp;amp; Oak",
+         "&lt;![CDATA[Birch]]&gt; &amp;amp; Oak"},
+    };
+    for (const auto& [sent, warnings, encoding, strict, lenient] : cases) {
+        SCOPED_TRACE(sent);
+        const auto tx = Make<FxBankStatementTx>();
+        EXPECT_EQ(test::ReadInto(*tx, "<STMTTRN><NAME>" + sent + "<MEMO>m</STMTTRN>"),
+                  warnings.empty() ? FXPARSE_OK : FXPARSE_WARNINGS);
+        EXPECT_EQ(TakeWarnings(), warnings);
+        EXPECT_EQ(tx->GetName().View(), sent);
+        EXPECT_EQ(tx->GetName().GetEncoding(), encoding);
+        EXPECT_EQ(tx->GetName().IsValid(), warnings.empty());
+
+        FxBankStatementTx constructed(*tx), copy;
+        ASSERT_EQ(copy.DeepCopyFrom(tx.get()), 1);
+        for (FxBankStatementTx* object : {tx.get(), &constructed, &copy}) {
+            std::string text;
+            FxBuilder builder;
+            EXPECT_EQ(test::Write(*object, text, builder), strict.empty() ? FXBUILD_TOOLONG : FXBUILD_OK);
+            if (!strict.empty()) {
+                EXPECT_EQ(text, "<STMTTRN>\n<NAME>" + strict + "\n<MEMO>m\n</STMTTRN>\n");
+            }
+            FxBuffer buffer(0, 0);
+            EXPECT_EQ(builder.Build(&buffer, object, FXSTRINGS_LENIENT, 0, 0), FXBUILD_OK);
+            EXPECT_EQ(buffer.View(), "<NAME>" + lenient + "\n<MEMO>m\n");
+        }
+    }
+}
+
 TEST_F(Aggregate, AnEmptyTextClearsAPresentElement) {
     const auto tx = Make<FxBankStatementTx>();
     tx->SetTxType(FXBANKTX_DEBIT);

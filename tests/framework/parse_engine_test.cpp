@@ -110,6 +110,31 @@ TEST_F(ParseEngine, KeepsCDataSectionsWhole) {
     });
 }
 
+TEST_F(ParseEngine, FlagsAValueThatIsOneCDataSectionAsTheWriterSpellsIt) {
+    // A letter a value: "c" when it carries the CDATA flag, "p" when it is plain.
+    const auto encodings = [](std::string_view text) {
+        const auto buffer = BufferOf(text);
+        FxParseEngine engine(buffer.get());
+        std::string letters;
+        FxTagDictionaryEntry entry = {};
+        FxString value;
+        for (int32_t token; (token = engine.NextToken(&entry, &value)) != FXTOKEN_END && token != FXTOKEN_UNUSABLE;) {
+            if (token == FXTOKEN_ELEMENT) letters += value.GetEncoding() == FXENCODE_CDATA ? 'c' : 'p';
+        }
+        return letters;
+    };
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<MEMO><![CDATA[a&amp;<b>]]>\n<CODE>1<NAME><![CDATA[]]> <MEMO>x", "cpcp"},
+        {"<MEMO><![CDATA[a]]> tail<CODE>1", "pp"},
+        {"<MEMO><![CDATA[a]]> ]]><CODE>1", "pp"},
+        {"<MEMO><![CDATA[a] ]><CODE>1", "pp"},
+        {"<MEMO><![cdata[a]]><CODE>1", "pp"},
+        {"<MEMO>< ![CDATA[a]]><CODE>1", "pp"},
+        {"<MEMO>&lt;![CDATA[a]]&gt;<CODE>1", "pp"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(encodings(text), expected) << text;
+}
+
 TEST_F(ParseEngine, SkipsComments) {
     ExpectTokens({
         {"<CODE><!-- a --><!---->1<!-- <A>1<TRNAMT>5 --></CODE>", "CODE=1;/CODE;"},

@@ -27,6 +27,10 @@ void ForEachEmptied(const std::string& text, Visit visit) {
     for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
         const size_t close = text.find('>', open);
         if (close == std::string::npos) break;
+        if (text.compare(open, 9, "<![CDATA[") == 0) {  // a value, whose brackets are no tags
+            open = std::min(text.find("]]>", open), text.size());
+            continue;
+        }
         if (text[open + 1] == '/' || text[open + 1] == '!') continue;
         const std::string tag = text.substr(open + 1, close - open - 1);
 

@@ -112,6 +112,14 @@ TEST(CompanyInfo, ParsingUpperCasesTheMainAddressAndKeepsTheUnwrittenSubtype) {
               TagALine("<V.COINFOMOD> <V.LEGALNAME>A <V.ADDR1>B <V.ADDR2>C <V.CITY>D <V.MAILCITY>f </V.COINFOMOD>"));
 }
 
+TEST(CompanyInfo, KeepsAnEmptyTextAfterACDataSectionPlain) {
+    const auto change = Read<FxCompanyInfoMod>(
+        "<V.COINFOMOD><V.LEGALNAME><![CDATA[a&b]]><V.MAILCITY></V.MAILCITY><V.MAILSTATE></V.COINFOMOD>");
+    EXPECT_EQ(change->GetMailCity().GetEncoding(), FXENCODE_PLAIN);
+    EXPECT_EQ(Written(*change),
+              "<V.COINFOMOD>\n<V.LEGALNAME><![CDATA[A&B]]>\n<V.MAILCITY>\n<V.MAILSTATE>\n</V.COINFOMOD>\n");
+}
+
 TEST(CompanyInfo, WritesAnEmptyTextAndStopsAfterTheTagOfAValueWithoutKeyword) {
     const auto company = Make<FxCompanyInfo>();
     company->SetCity("");
