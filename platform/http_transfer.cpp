@@ -30,6 +30,13 @@ bool IsExtraHeader(std::string_view line) {
                                 [&](std::string_view own) { return ascii::EqualsIgnoringCase(name, own); });
 }
 
+// libcurl leaves out a header whose value is blank, and writes "Name;" as "Name:".
+bool LineForLibcurl(std::string_view line, FxString& given) {
+    const size_t colon = line.find(':');
+    if (line.find_first_not_of(" \t", colon + 1) != line.npos) return given.Assign(line);
+    return given.Assign(line.substr(0, colon)) && given.Append(";");
+}
+
 Handle<char, curl_free> PartOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
     curl_url_get(url, part, &text, flags);
@@ -126,8 +133,10 @@ WebRelayStatus HttpTransfer::SetOptions(const char* contentType, std::string_vie
         headers.remove_prefix(std::min(line.size() + 1, headers.size()));
         if (line.empty()) continue;
         if (!IsExtraHeader(line)) return WR_BADARGUMENT;
+        FxString given;
+        if (!LineForLibcurl(line, given)) return WR_NOMEMORY;
         const bool isType = ascii::StartsWithIgnoringCase(line, "Content-Type:");
-        if (!(isType ? m_contentTypeLine.Assign(line) : AddHeader(line))) return WR_NOMEMORY;
+        if (!(isType ? m_contentTypeLine.Assign(given.View()) : AddHeader(given.View()))) return WR_NOMEMORY;
     }
     return Set(CURLOPT_TIMEOUT, long{std::min(timeoutSeconds, kLongestTimeoutSeconds)}) ? WR_OK : WR_BADARGUMENT;
 }

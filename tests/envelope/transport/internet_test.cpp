@@ -195,10 +195,10 @@ TEST(Internet, ExtraHeaderThatIsNotOneOrThatFramesTheRequestIsRefusedAndNothingS
         EXPECT_TRUE(host.temp.IsEmpty());
     }
 
-    ASSERT_EQ(host.Send(server.Url("/headers"), "<OFX>", "X-Host_1.a~!: a: b\tc\r\n"), FXNET_OK);
+    ASSERT_EQ(host.Send(server.Url("/headers"), "<OFX>", "X-Host_1.a~!: a: b\tc\r\nAccept: \r\nX-Empty:"), FXNET_OK);
     const std::string sent = host.Reply().value_or("");
-    EXPECT_EQ(sent.substr(sent.find("*/*\n") + 4),
-              "X-Host_1.a~!: a: b\tc\nContent-Type: application/x-ofx\nContent-Length: 5\n\n");
+    EXPECT_EQ(sent.substr(sent.find('\n') + 1),  // after Host
+              "X-Host_1.a~!: a: b\tc\nAccept: \nX-Empty: \nContent-Type: application/x-ofx\nContent-Length: 5\n\n");
     EXPECT_EQ(server.Stop(), Lines{"POST /headers HTTP/1.1"});
 }
 
