@@ -15,6 +15,28 @@ constexpr uint64_t kMaxHeaderBytes = 1 << 20;
 constexpr long kHttpOk = 200;
 constexpr char kContentTypeHeader[] = "Content-Type: ";
 
+constexpr bool IsTokenChar(char c) {
+    return ascii::IsDigit(c) || ascii::IsLower(c) || ascii::IsUpper(c) ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+// A line of the host's is one header, and leaves the request's framing and its Host to libcurl. Being a line, it holds
+// no line end and no zero byte.
+bool IsExtraHeader(std::string_view line) {
+    const std::string_view name = line.substr(0, line.find(':'));
+    if (name.empty() || name.size() == line.size() || !std::ranges::all_of(name, IsTokenChar)) return false;
+    constexpr std::string_view kLibcurlsOwn[] = {"Content-Length", "Transfer-Encoding", "Host"};
+    return std::ranges::none_of(kLibcurlsOwn,
+                                [&](std::string_view own) { return ascii::EqualsIgnoringCase(name, own); });
+}
+
+// libcurl leaves out a header whose value is blank, and writes "Name;" as "Name:".
+bool LineForLibcurl(std::string_view line, FxString& given) {
+    const size_t colon = line.find(':');
+    if (line.find_first_not_of(" \t", colon + 1) != line.npos) return given.Assign(line);
+    return given.Assign(line.substr(0, colon)) && given.Append(";");
+}
+
 Handle<char, curl_free> PartOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
     curl_url_get(url, part, &text, flags);
@@ -110,8 +132,11 @@ WebRelayStatus HttpTransfer::SetOptions(const char* contentType, std::string_vie
         const std::string_view line = headers.substr(0, headers.find_first_of("\r\n"));
         headers.remove_prefix(std::min(line.size() + 1, headers.size()));
         if (line.empty()) continue;
+        if (!IsExtraHeader(line)) return WR_BADARGUMENT;
+        FxString given;
+        if (!LineForLibcurl(line, given)) return WR_NOMEMORY;
         const bool isType = ascii::StartsWithIgnoringCase(line, "Content-Type:");
-        if (!(isType ? m_contentTypeLine.Assign(line) : AddHeader(line))) return WR_NOMEMORY;
+        if (!(isType ? m_contentTypeLine.Assign(given.View()) : AddHeader(given.View()))) return WR_NOMEMORY;
     }
     return Set(CURLOPT_TIMEOUT, long{std::min(timeoutSeconds, kLongestTimeoutSeconds)}) ? WR_OK : WR_BADARGUMENT;
 }

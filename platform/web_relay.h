@@ -39,7 +39,8 @@ uint32_t WRAddTrustedRoot(WebRelayRequest* request, std::string_view der, uint32
 /// Likewise for all of the machine's store, which is otherwise trusted only without any root, and under the id 0.
 uint32_t WRTrustMachineStore(WebRelayRequest* request, uint32_t id);
 
-/// `contentType` and `headers`, a line for each, may be null. The time-out bounds the whole transfer.
+/// `contentType` and `headers`, a line for each, may be null. The time-out bounds the whole transfer. A header line
+/// that is not `Name: value`, or that would set the request's length, coding or Host, gives `WR_BADARGUMENT`.
 uint32_t WRSetHTTPInfo(WebRelayRequest* request, const char* contentType, const char* headers, uint32_t timeoutSeconds);
 
 uint32_t WRInitiate(WebRelayRequest* request);

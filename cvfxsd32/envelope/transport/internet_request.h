@@ -35,7 +35,8 @@ public:
     FxNetStatus Send(const FxString& url, FxBuffer* request) override;
     FxNetStatus SendPlusHeaders(const FxString& url, FxBuffer* request, char* headers) override;
     /// `headers`, a line for each, and `contentType` travel only when a time-out is set. Either may be null; the type
-    /// is otherwise "application/x-ofx".
+    /// is otherwise "application/x-ofx". A line that is not `Name: value`, or that names Content-Length,
+    /// Transfer-Encoding or Host, or a type with a line end, gives `FXNET_BADREQUEST` and nothing is sent.
     FxNetStatus SendPlusHeadersContent(const FxString& url, FxBuffer* request, char* headers,
                                        const char* contentType) override;
     /// For the callbacks of a running transfer, which then gives `FXNET_FAILED`. Not for another thread.

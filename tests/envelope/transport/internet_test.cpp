@@ -165,6 +165,43 @@ TEST(Internet, ExtraHeadersAndContentTypeTravelOnlyWithATimeout) {
     EXPECT_EQ(host.Send(server.Url("/headers"), "<OFX>", "", "a/b\r\nC: 3"), FXNET_BADREQUEST);
 }
 
+TEST(Internet, ExtraHeaderThatIsNotOneOrThatFramesTheRequestIsRefusedAndNothingSent) {
+    const char* const refused[] = {
+        "Content-Length: 3",  // before a body of 15 bytes, whose rest the server would read as another request
+        "Host:",
+        "HOST: bank.example",
+        "A: 1\r\ntransfer-Encoding: chunked",
+        "A: 1\rContent-length: 0",
+        "A: 1\r\nPOST /smuggled HTTP/1.1",
+        "A: 1\r\n folded: 2",
+        "A : 1",
+        ": 1",
+        "A(1): 2",
+        "A\x01: 2",
+        "no colon",
+    };
+    Server server;
+    Host host;
+    host.request->SetTimeout(5);
+    const std::string url = server.Url("/echo");
+    for (const char* headers : refused) {
+        SCOPED_TRACE(headers);
+        host.log.clear();
+        EXPECT_EQ(host.Send(url, "<OFX>0123456789", headers), FXNET_BADREQUEST);
+        EXPECT_EQ(host.log,
+                  (Lines{"1 HVN: Beginning send to " + url,
+                         "1 ***HVN WRSetHTTPInfo:  3",
+                         "1 HVN: End send to " + url + ", netstatus 8"}));
+        EXPECT_TRUE(host.temp.IsEmpty());
+    }
+
+    ASSERT_EQ(host.Send(server.Url("/headers"), "<OFX>", "X-Host_1.a~!: a: b\tc\r\nAccept: \r\nX-Empty:"), FXNET_OK);
+    const std::string sent = host.Reply().value_or("");
+    EXPECT_EQ(sent.substr(sent.find('\n') + 1),  // after Host
+              "X-Host_1.a~!: a: b\tc\nAccept: \nX-Empty: \nContent-Type: application/x-ofx\nContent-Length: 5\n\n");
+    EXPECT_EQ(server.Stop(), Lines{"POST /headers HTTP/1.1"});
+}
+
 TEST(Internet, SavedHeadersAreThoseOfTheLastAnswer) {
     Server server;
     Host host;
