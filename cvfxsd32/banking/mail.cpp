@@ -1,6 +1,7 @@
 #include "cvfxsd32/banking/mail.h"
 
 #include "cvfxsd32/core/internal/cdata.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 #include "cvfxsd32/framework/internal/schema.h"
 #include "cvfxsd32/framework/parse_logger.h"
 
@@ -88,8 +89,10 @@ uint16_t FxBankMailBase::AllRequiredPresent() {
 }
 
 FxTagID FxBankMailBase::GetFirstMissingRequiredTag(FxTagID after) const {
-    const FxTagID missing = FxMailBase::GetFirstMissingRequiredTag(after);
-    return missing != FXTAG_NONE ? missing : FirstAbsentOf({FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM}, after);
+    return MissingTags(*this, after, RuleHolds(*this))
+        .InRequiredTable()
+        .EachAbsentOf({FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM})
+        .Next();
 }
 
 const FxSchema& FxBankMailBase::Schema() const {

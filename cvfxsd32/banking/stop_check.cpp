@@ -1,5 +1,6 @@
 #include "cvfxsd32/banking/stop_check.h"
 
+#include "cvfxsd32/framework/internal/missing_tags.h"
 #include "cvfxsd32/framework/internal/schema.h"
 
 using namespace fx;
@@ -54,8 +55,10 @@ uint16_t FxStopCheckRq::AllRequiredPresent() {
 }
 
 FxTagID FxStopCheckRq::GetFirstMissingRequiredTag(FxTagID after) const {
-    const FxTagID missing = FxTransBase::GetFirstMissingRequiredTag(after);
-    return missing != FXTAG_NONE ? missing : FirstAbsentOf({FXTAG_CHKRANGE, FXTAG_CHKDESC}, after);
+    return MissingTags(*this, after, RuleHolds(*this))
+        .InRequiredTable()
+        .EachAbsentOf({FXTAG_CHKRANGE, FXTAG_CHKDESC})
+        .Next();
 }
 
 const FxSchema& FxStopCheckRq::Schema() const {

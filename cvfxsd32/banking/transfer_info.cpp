@@ -1,5 +1,6 @@
 #include "cvfxsd32/banking/transfer_info.h"
 
+#include "cvfxsd32/framework/internal/missing_tags.h"
 #include "cvfxsd32/framework/internal/schema.h"
 
 using namespace fx;
@@ -34,10 +35,13 @@ uint16_t FxXferInfo::AllRequiredPresent() {
            CountPresent({FXTAG_BANKACCTTO, FXTAG_CCACCTTO}) == 1 && ValidateTag(FXTAG_TRNAMT);
 }
 
+// A missing amount is named alone.
 FxTagID FxXferInfo::GetFirstMissingRequiredTag(FxTagID after) const {
-    if (after == FXTAG_TRNAMT) return FXTAG_NONE;
-    if (IsValidTag(FXTAG_TRNAMT) && !ValidateTag(FXTAG_TRNAMT)) return FXTAG_TRNAMT;
-    return FirstAbsentOf({FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM, FXTAG_BANKACCTTO, FXTAG_CCACCTTO}, after);
+    if (!ValidateTag(FXTAG_TRNAMT)) return MissingTags(*this, after).Add(FXTAG_TRNAMT).Next();
+    return MissingTags(*this, after, RuleHolds(*this))
+        .EachAbsentOf({FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM})
+        .EachAbsentOf({FXTAG_BANKACCTTO, FXTAG_CCACCTTO})
+        .Next();
 }
 
 const FxSchema& FxXferInfo::Schema() const {

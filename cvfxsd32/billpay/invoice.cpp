@@ -1,6 +1,7 @@
 #include "cvfxsd32/billpay/invoice.h"
 
 #include "cvfxsd32/billpay/internal/rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 
 using namespace fx;
 
@@ -20,8 +21,7 @@ uint16_t FxDiscount::AllRequiredPresent() {
 }
 
 FxTagID FxDiscount::GetFirstMissingRequiredTag(FxTagID after) const {
-    const FxTagID missing = FxDataObj::GetFirstMissingRequiredTag(after);
-    return missing != FXTAG_NONE ? missing : FirstAbsentOf({FXTAG_DSCRATE, FXTAG_DSCAMT}, after);
+    return MissingTags(*this, after).InRequiredTable().IfAbsent(FXTAG_DSCRATE).IfAbsent(FXTAG_DSCAMT).Next();
 }
 
 const FxSchema& FxDiscount::Schema() const {

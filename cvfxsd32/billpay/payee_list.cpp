@@ -47,7 +47,10 @@ uint16_t FxPayeeRq::AllRequiredPresent() {
 }
 
 FxTagID FxPayeeRq::GetFirstMissingRequiredTag(FxTagID after) const {
-    return FirstAbsentOf({FXTAG_PAYEEID, FXTAG_PAYEEID2, FXTAG_PAYEE, FXTAG_PAYEE2}, after);
+    return MissingTags(*this, after, RuleHolds(*this))
+        .InRequiredTable()
+        .EachAbsentOf({FXTAG_PAYEEID, FXTAG_PAYEEID2, FXTAG_PAYEE, FXTAG_PAYEE2})
+        .Next();
 }
 
 const FxSchema& FxPayeeRq::Schema() const {

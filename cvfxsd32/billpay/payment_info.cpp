@@ -1,6 +1,7 @@
 #include "cvfxsd32/billpay/payment_info.h"
 
 #include "cvfxsd32/billpay/internal/rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 
 using namespace fx;
 
@@ -17,8 +18,11 @@ uint16_t FxPaymentInfo::AllRequiredPresent() {
 }
 
 FxTagID FxPaymentInfo::GetFirstMissingRequiredTag(FxTagID after) const {
-    const FxTagID missing = FxDataObj::GetFirstMissingRequiredTag(after);
-    return missing != FXTAG_NONE ? missing : FirstAbsentOf({FXTAG_PAYEEID, FXTAG_PAYEE}, after);
+    const bool hasPayee = CountPresent({FXTAG_PAYEEID, FXTAG_PAYEE, FXTAG_PAYEE2}) > 0;
+    return MissingTags(*this, after, RuleHolds(*this))
+        .InRequiredTable()
+        .EachAbsentOf({FXTAG_PAYEEID, FXTAG_PAYEE}, hasPayee)
+        .Next();
 }
 
 const FxSchema& FxPaymentInfo::Schema() const {
@@ -59,8 +63,11 @@ uint16_t FxPaymentInfo2::AllRequiredPresent() {
 }
 
 FxTagID FxPaymentInfo2::GetFirstMissingRequiredTag(FxTagID after) const {
-    const FxTagID missing = FxDataObj::GetFirstMissingRequiredTag(after);
-    return missing != FXTAG_NONE ? missing : FirstAbsentOf({FXTAG_PAYEEID2, FXTAG_PAYEE2}, after);
+    const bool hasPayee = CountPresent({FXTAG_PAYEEID2, FXTAG_PAYEE2, FXTAG_PAYEELSTID2}) > 0;
+    return MissingTags(*this, after, RuleHolds(*this))
+        .InRequiredTable()
+        .EachAbsentOf({FXTAG_PAYEEID2, FXTAG_PAYEE2}, hasPayee)
+        .Next();
 }
 
 const FxSchema& FxPaymentInfo2::Schema() const {

@@ -1,6 +1,7 @@
 #include "cvfxsd32/billpay/payment_mail.h"
 
 #include "cvfxsd32/billpay/internal/rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 
 using namespace fx;
 
@@ -11,9 +12,14 @@ uint16_t FxPaymentMailBase::AllRequiredPresent() {
 }
 
 FxTagID FxPaymentMailBase::GetFirstMissingRequiredTag(FxTagID after) const {
-    const FxTagID missing = FxTransBase::GetFirstMissingRequiredTag(after);
-    if (missing != FXTAG_NONE) return missing;
-    return FirstAbsentOf({FXTAG_SRVRTID, FXTAG_SRVRTID2, FXTAG_PMTINFO, FXTAG_PMTINFO2}, after);
+    // Each half is needed only by the other.
+    const bool hasId = CountPresent({FXTAG_SRVRTID, FXTAG_SRVRTID2}) > 0;
+    const bool hasInfo = CountPresent({FXTAG_PMTINFO, FXTAG_PMTINFO2}) > 0;
+    return MissingTags(*this, after, RuleHolds(*this))
+        .InRequiredTable()
+        .EachAbsentOf({FXTAG_SRVRTID, FXTAG_SRVRTID2}, hasId || !hasInfo)
+        .EachAbsentOf({FXTAG_PMTINFO, FXTAG_PMTINFO2}, hasInfo || !hasId)
+        .Next();
 }
 
 const FxSchema& FxPaymentMailBase::Schema() const {

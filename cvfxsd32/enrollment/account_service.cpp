@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cvfxsd32/enrollment/internal/rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 #include "cvfxsd32/framework/parse_logger.h"
 
 using namespace fx;
@@ -64,11 +65,10 @@ uint16_t FxAction::AllRequiredPresent() {
 }
 
 FxTagID FxAction::GetFirstMissingRequiredTag(FxTagID after) const {
-    if (TakesAccountTo() && (after == FXTAG_NONE || Contains(kToTags, after))) {
-        const FxTagID absent = FirstAbsentOf(kToTags, after);
-        if (absent != FXTAG_NONE) return absent;
-    }
-    return TakesAccountFrom() ? FirstAbsentOf(kFromTags, after) : FXTAG_NONE;
+    MissingTags missing(*this, after, RuleHolds(*this));
+    if (TakesAccountTo()) missing.EachAbsentOf(kToTags);
+    if (TakesAccountFrom()) missing.EachAbsentOf(kFromTags);
+    return missing.Next();
 }
 
 constexpr auto FxAccountServiceBase::Rows() {

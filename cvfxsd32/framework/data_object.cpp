@@ -67,6 +67,18 @@ fx::MissingTags& fx::MissingTags::AnyOfGroup(const Group& group) {
     return first == std::ranges::end(group) ? *this : Add(TagOf(*first));
 }
 
+fx::MissingTags& fx::MissingTags::EachAbsentOf(std::initializer_list<FxTagID> group) {
+    return EachAbsentOf(group, std::ranges::any_of(group, [&](FxTagID tag) { return m_object.ValidateTag(tag); }));
+}
+
+fx::MissingTags& fx::MissingTags::EachAbsentOf(std::initializer_list<FxTagID> group, bool met) {
+    if (met && !m_complete) return *this;
+    for (const FxTagID tag : group) {
+        if (m_object.IsValidTag(tag)) IfAbsent(tag);
+    }
+    return *this;
+}
+
 // A tag named twice, as by a table that lists it for two versions, is passed over the second time.
 fx::MissingTags& fx::MissingTags::Add(FxTagID tag) {
     if (m_next != FXTAG_NONE || tag == FXTAG_NONE) return *this;
@@ -224,14 +236,6 @@ int FxDataObj::CountValidPresent() const {
 
 int FxDataObj::CountPresent(std::initializer_list<FxTagID> tags) const {
     return static_cast<int>(std::ranges::count_if(tags, [&](FxTagID tag) { return ValidateTag(tag); }));
-}
-
-FxTagID FxDataObj::FirstAbsentOf(std::initializer_list<FxTagID> tags, FxTagID after) const {
-    const FxTagID* previous = std::ranges::find(tags, after);
-    const FxTagID* absent = std::find_if(previous == tags.end() ? tags.begin() : previous + 1,
-                                         tags.end(),
-                                         [&](FxTagID tag) { return IsValidTag(tag) && !ValidateTag(tag); });
-    return absent == tags.end() ? FXTAG_NONE : *absent;
 }
 
 // Identity and children

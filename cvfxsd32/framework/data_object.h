@@ -210,8 +210,6 @@ protected:
 
     /// How many of the tags are present, for either-or rules.
     int CountPresent(std::initializer_list<FxTagID> tags) const;
-    /// The first of the tags that is valid and absent, looking behind `after` when that is one of them.
-    FxTagID FirstAbsentOf(std::initializer_list<FxTagID> tags, FxTagID after) const;
 
     /// Defined by every class that holds something; see internal/schema.h.
     virtual const FxSchema& Schema() const;

@@ -1,6 +1,7 @@
 #include "cvfxsd32/investments/security_list.h"
 
 #include "cvfxsd32/enrollment/internal/rows.h"
+#include "cvfxsd32/framework/internal/missing_tags.h"
 
 using namespace fx;
 
@@ -9,7 +10,7 @@ FxSecRq::FxSecRq() { SetType(FXTAG_SECRQ); }
 uint16_t FxSecRq::AllRequiredPresent() { return CountPresent({FXTAG_SECID, FXTAG_TICKER, FXTAG_FIID}) == 1; }
 
 FxTagID FxSecRq::GetFirstMissingRequiredTag(FxTagID after) const {
-    return FirstAbsentOf({FXTAG_SECID, FXTAG_TICKER, FXTAG_FIID}, after);
+    return MissingTags(*this, after, RuleHolds(*this)).EachAbsentOf({FXTAG_SECID, FXTAG_TICKER, FXTAG_FIID}).Next();
 }
 
 const FxSchema& FxSecRq::Schema() const {

@@ -57,7 +57,7 @@ TEST(BillPayRequired, NewPayeeHasAnIdAloneOrAnAddress) {
                           {{{FXTAG_PAYEEID}, true},
                            {{FXTAG_PAYEE, FXTAG_BANKACCTTO}, true},
                            {{FXTAG_PAYEEID, FXTAG_PAYEE}, false},
-                           {{FXTAG_PAYEEID, FXTAG_BANKACCTTO}, false, FXTAG_PAYEE},
+                           {{FXTAG_PAYEEID, FXTAG_BANKACCTTO}, false},
                            {{}, false, FXTAG_PAYEEID}});
     ExpectRule<FxPayeeRq>(2, {}, {{{FXTAG_PAYEEID2}, true}, {{FXTAG_PAYEE2}, true}, {{}, false, FXTAG_PAYEEID2}});
 }

@@ -37,17 +37,9 @@ TEST(Action, ItsTypeDecidesWhatIsWrittenAndWhatIsComplete) {
          {"BANKACCTFROM", "INVACCTTO"},
          true,
          {FXTAG_BANKACCTTO, FXTAG_CCACCTTO, FXTAG_CCACCTFROM, FXTAG_INVACCTFROM}},
-        {"SVCCHG",
-         {"CCACCTTO"},
-         {"CCACCTTO"},
-         false,
-         {FXTAG_BANKACCTTO, FXTAG_INVACCTTO, FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM, FXTAG_INVACCTFROM}},
+        {"SVCCHG", {"CCACCTTO"}, {"CCACCTTO"}, false, {FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM, FXTAG_INVACCTFROM}},
         // The later account replaces the earlier without a warning, and both stay marked.
-        {"SVCCHG",
-         {"BANKACCTTO", "CCACCTTO", "CCACCTFROM"},
-         {"CCACCTFROM", "CCACCTTO"},
-         false,
-         {FXTAG_INVACCTTO, FXTAG_BANKACCTFROM, FXTAG_INVACCTFROM}},
+        {"SVCCHG", {"BANKACCTTO", "CCACCTTO", "CCACCTFROM"}, {"CCACCTFROM", "CCACCTTO"}, false, {}},
     };
     for (const auto& c : cases) {
         const std::string text = Nested(c.type, c.read);

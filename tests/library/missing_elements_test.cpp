@@ -5,6 +5,7 @@
 
 #include "cvfxsd32/cvfxsd32.h"
 #include "tests/docs/code_blocks.h"
+#include "tests/support/aggregates.h"
 #include "tests/support/documents.h"
 
 namespace {
@@ -122,6 +123,117 @@ TEST(MissingElement, IsTheOneLeftOutOrTheFirstOfItsAlternatives) {
             EXPECT_NE(accepted.find(" " + missing + " "), std::string::npos)
                 << name << " without " << removal.left << " names " << missing;
         });
+    }
+}
+
+using Tags = std::vector<FxTagID>;
+
+/// Every tag that the object's walk names, in its order.
+Tags Walk(const FxDataObj& object) {
+    Tags tags;
+    for (FxTagID tag = FXTAG_NONE; (tag = object.GetFirstMissingRequiredTag(tag)) != FXTAG_NONE && tags.size() < 10;) {
+        tags.push_back(tag);
+    }
+    return tags;
+}
+
+template <class T, uint16_t version = 1, FxTagID type = FXTAG_NONE>
+std::unique_ptr<FxDataObj> New() {
+    std::unique_ptr<FxDataObj> object = test::Make<T>(version);
+    if (type != FXTAG_NONE) object->SetType(type);
+    return object;
+}
+
+// Each object fails its rule with a group of alternatives met, and something else lacking or too much. Its walk, and
+// so the warning of the required check, names only what the rule lacks: not the unused half of a pair that is met, and
+// nothing where the rule fails only by too much.
+TEST(MissingElement, OfAnIncompleteObjectIsNeverTheUnusedHalfOfAPair) {
+    const struct {
+        std::unique_ptr<FxDataObj> (*make)();
+        Tags present;
+        Tags lacking;
+    } cases[] = {
+        {New<FxXferInfo>, {FXTAG_TRNAMT, FXTAG_BANKACCTFROM}, {FXTAG_BANKACCTTO, FXTAG_CCACCTTO}},
+        {New<FxAction, 1, FXTAG_SVCCHG>, {FXTAG_BANKACCTTO}, {FXTAG_BANKACCTFROM, FXTAG_CCACCTFROM, FXTAG_INVACCTFROM}},
+        {New<FxAction, 1, FXTAG_SVCCHG>, {FXTAG_INVACCTFROM}, {FXTAG_BANKACCTTO, FXTAG_CCACCTTO, FXTAG_INVACCTTO}},
+        {New<FxBankMailRq>, {FXTAG_CCACCTFROM}, {FXTAG_MAIL}},
+        {New<FxStopCheckRq>, {FXTAG_CHKDESC}, {FXTAG_BANKACCTFROM}},
+        {New<FxPaymentInfo>, {FXTAG_BANKACCTFROM, FXTAG_TRNAMT, FXTAG_DTDUE, FXTAG_PAYEE}, {FXTAG_PAYACCT}},
+        {New<FxPaymentInfo2, 2>, {FXTAG_TRNAMT, FXTAG_DTDUE, FXTAG_PAYEELSTID2}, {FXTAG_BANKACCTFROM}},
+        {New<FxPaymentMailRq>, {FXTAG_SRVRTID}, {FXTAG_MAIL, FXTAG_PMTINFO}},
+        {New<FxPaymentMailRq>, {}, {FXTAG_MAIL}},
+        {New<FxPayeeRq>, {FXTAG_PAYEEID, FXTAG_BANKACCTTO}, {}},
+        {New<FxSecRq>, {FXTAG_TICKER, FXTAG_FIID}, {}},
+    };
+    for (const auto& [make, present, lacking] : cases) {
+        const std::unique_ptr<FxDataObj> object = make();
+        for (const FxTagID tag : present) ASSERT_EQ(object->SetTag(tag), FXSET_OK);
+        SCOPED_TRACE(fx::TagName(object->GetType()));
+        EXPECT_EQ(object->AllRequiredPresent(), 0);
+        EXPECT_EQ(Walk(*object), lacking);
+
+        FxDataObj* found = object.get();
+        FxTagID named = FXTAG_NONE;
+        EXPECT_EQ(FxUtility::AllRequiredPresent(&found, &named), 0);
+        EXPECT_EQ(found, object.get());
+        EXPECT_EQ(named, lacking.empty() ? FXTAG_NONE : lacking.front());
+    }
+}
+
+/// Holds the objects that it is given, and requires nothing of its own.
+struct Holder : FxDataObj {
+    FxDataObj* GetChild(uint16_t index) const override { return children[index].get(); }
+    uint16_t GetNumberOfChildren() const override { return static_cast<uint16_t>(children.size()); }
+
+    std::vector<std::unique_ptr<FxDataObj>> children;
+};
+
+std::unique_ptr<FxDataObj> StopCheckWith(const Tags& present) {
+    auto request = test::Make<FxStopCheckRq>();
+    for (const FxTagID tag : present) request->SetTag(tag);
+    return request;
+}
+
+std::unique_ptr<FxDataObj> PaymentWith(const Tags& present) {
+    auto payment = test::Make<FxPaymentInfo>();
+    for (const FxTagID tag : present) payment->SetTag(tag);
+    return payment;
+}
+
+// A host walks a tree as `for (tag = Next(root, &found, 0); tag; tag = Next(root, &found, tag))`. Every object is
+// asked with the same tag, so the walk goes on to a later object only where that one also lacks the tag at which the
+// earlier ended; otherwise it ends with the first object's last tag.
+TEST(MissingElement, WalkOfATreeEnds) {
+    using Step = std::pair<FxTagID, FxTagID>;  // the tag and the type of the object that lacks it
+    const Tags stopNeedsRange = {FXTAG_BANKACCTFROM};
+    const Tags paymentNeedsPayAcct = {FXTAG_BANKACCTFROM, FXTAG_TRNAMT, FXTAG_DTDUE, FXTAG_PAYEEID};
+    const Tags paymentNeedsAccount = {FXTAG_TRNAMT, FXTAG_PAYACCT, FXTAG_DTDUE, FXTAG_PAYEEID};
+    struct {
+        std::unique_ptr<FxDataObj> first;
+        std::unique_ptr<FxDataObj> second;
+        std::vector<Step> steps;
+    } cases[] = {
+        {StopCheckWith(stopNeedsRange),
+         PaymentWith(paymentNeedsPayAcct),
+         {{FXTAG_CHKRANGE, FXTAG_STPCHKRQ}, {FXTAG_CHKDESC, FXTAG_STPCHKRQ}}},
+        {PaymentWith(paymentNeedsPayAcct), StopCheckWith(stopNeedsRange), {{FXTAG_PAYACCT, FXTAG_PMTINFO}}},
+        {PaymentWith(paymentNeedsAccount),
+         StopCheckWith({}),
+         {{FXTAG_BANKACCTFROM, FXTAG_PMTINFO}, {FXTAG_CHKRANGE, FXTAG_STPCHKRQ}, {FXTAG_CHKDESC, FXTAG_STPCHKRQ}}},
+    };
+    for (auto& [first, second, steps] : cases) {
+        Holder root;
+        root.children.push_back(std::move(first));
+        root.children.push_back(std::move(second));
+        std::vector<Step> walked;
+        FxDataObj* found = nullptr;
+        for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE);
+             tag != FXTAG_NONE && walked.size() < 10;
+             tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
+            walked.emplace_back(tag, found ? found->GetType() : FXTAG_NONE);
+        }
+        EXPECT_EQ(walked, steps);
+        EXPECT_EQ(found, nullptr);
     }
 }
 

@@ -14,7 +14,9 @@ namespace fx {
 /// ends.
 class MissingTags {
 public:
-    MissingTags(const FxDataObj& object, FxTagID after) : m_object(object), m_after(after), m_seeking(after) {}
+    /// `complete` says that the object's rule holds, which only `EachAbsentOf` asks.
+    MissingTags(const FxDataObj& object, FxTagID after, bool complete = false)
+        : m_object(object), m_after(after), m_seeking(after), m_complete(complete) {}
 
     /// The entries of the object's required table that apply to its version and are not present.
     MissingTags& InRequiredTable();
@@ -23,6 +25,11 @@ public:
     /// For a group of which the rule needs a member: its first valid member, when none is present.
     MissingTags& AnyOf(std::initializer_list<FxTagID> group);
     MissingTags& AnyOf(const FxArrayOfTags& group);
+    /// For a group of alternatives: each valid member that is absent. Of an object that fails its rule, only while the
+    /// group is unmet, by default while none of it is present, so that the walk names only what the rule lacks; of a
+    /// complete object also the unused members, which hosts have long been given.
+    MissingTags& EachAbsentOf(std::initializer_list<FxTagID> group);
+    MissingTags& EachAbsentOf(std::initializer_list<FxTagID> group, bool met);
     /// A tag that the rule lacks in a way of its own.
     MissingTags& Add(FxTagID tag);
 
@@ -35,7 +42,15 @@ private:
     const FxDataObj& m_object;
     const FxTagID m_after;
     FxTagID m_seeking;  ///< `FXTAG_NONE` once `after` has been passed
+    const bool m_complete;
     FxTagID m_next = FXTAG_NONE;
 };
+
+/// Whether the class's own rule holds, for its walk, which is const: the rule changes nothing. The call is not virtual,
+/// so a host's rule that asks the walk does not come back here.
+template <class Class>
+bool RuleHolds(const Class& object) {
+    return const_cast<Class&>(object).Class::AllRequiredPresent();
+}
 
 }  // namespace fx
