@@ -165,7 +165,7 @@ FxBuildStatus FxBuilder::AddLanguage(const FxLanguage& language) {
     return AddString(code, FXMACRO_ESCAPE, FXCRLF_AFTER_TEXT);
 }
 
-FxBuildStatus FxBuilder::AddFxChar(char c) { return AddLine({&c, 1}); }
+FxBuildStatus FxBuilder::AddFxChar(char c) { return c != '\0' ? AddLine({&c, 1}) : FXBUILD_BADVALUE; }
 
 FxBuildStatus FxBuilder::AddFxBoolean(uint16_t flag) {
     return AddLine({flag ? &FX_BOOLEAN_TRUE : &FX_BOOLEAN_FALSE, 1});

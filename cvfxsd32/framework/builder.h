@@ -111,6 +111,7 @@ public:
     virtual FxBuildStatus AddServerID(const FxString36& id);
     virtual FxBuildStatus AddPayeeID(const FxString12& id);
     virtual FxBuildStatus AddLanguage(const FxLanguage& language);
+    /// A zero byte gives `FXBUILD_BADVALUE`, as in a text.
     virtual FxBuildStatus AddFxChar(char c);
     virtual FxBuildStatus AddFxBoolean(uint16_t flag);
     virtual FxBuildStatus AddFxSShort(int16_t number);

@@ -148,6 +148,7 @@ TEST(Builder, RefusesATextWithAZeroByteWhereverTextIsWritten) {
          {},
          {FXBUILD_BADVALUE, "<SRVRTID>"}},
         {[&](auto& b) { return list.Build(&b, FXTAG_MEMO); }, {}, {FXBUILD_BADVALUE, "<MEMO>b\n<MEMO>"}},
+        {[&](auto& b) { return b.AddFxChar('\0'); }, {}, {FXBUILD_BADVALUE, ""}},
         // Cut before the zero byte, the text that is written holds none.
         {[&](auto& b) { return b.AddTagFxString(FXTAG_MEMO, FxString3(FxString("ab&\0"sv))); },
          lenient,
