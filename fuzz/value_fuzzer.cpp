@@ -88,6 +88,38 @@ void FuzzPayroll(const FxString& text, const FxString& otherText) {
     if (FxPayrollDataConversion::StringToPayrollDateTime(text, date)) date.GetDateString(written);
 }
 
+/// Set as a memo and as the name of a zone, the text is written so that it reads back as it was set, but for the white
+/// space at the memo's edges; or a setter drops it, or the build refuses it and names the transaction.
+void FuzzWrittenText(const FxString& text) {
+    FxDateTime posted(2024, 3, 15, 9, 30, 0, 0, 1, 0);
+    posted.SetTimeZone(text, 1);
+    FxBankTransactionList list;
+    list.SetMsgSetVersion(1);
+    auto* transaction = new FxBankStatementTx;
+    transaction->SetMsgSetVersion(1);
+    list.AppendStatementTx(transaction);
+    transaction->SetDateTimePosted(posted);
+    transaction->SetMemo(text);
+
+    FxBuffer bytes(0, 0);
+    FxBuilder builder;
+    if (builder.Build(&bytes, &list, FXSTRINGS_STRICT, 0, 0) != FXBUILD_OK) {
+        return Require(builder.GetFailingObject() == transaction);
+    }
+    FxBankTransactionList read;
+    read.SetMsgSetVersion(1);
+    FxSimpleParser().Parse(&bytes, &read, 0, 0);
+    const FxBankStatementTx* readBack = read.GetStatementTx(0);
+    Require(readBack != nullptr);
+
+    std::string_view memo = transaction->GetMemo().View();
+    memo.remove_prefix(std::min(memo.find_first_not_of(" \t\r\n"), memo.size()));
+    memo.remove_suffix(memo.size() - std::min(memo.find_last_not_of(" \t\r\n") + 1, memo.size()));
+    Require(readBack->GetMemo().View() == memo);
+    const FxDateTime& postedRead = readBack->GetDateTimePosted();
+    Require(postedRead == posted && postedRead.GetTimeZone() == posted.GetTimeZone());
+}
+
 }  // namespace
 
 /// The first line is the text; what follows it is the record, or a second text.
@@ -99,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     FuzzDecimal(text, rest);
     FuzzDate(text, rest);
     FuzzPayroll(text, FxString(rest));
+    FuzzWrittenText(text);
     FxParseLogger::TheFxParseLogger()->DeleteAll();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "cvfxsd32/core/internal/little_endian.h"
+#include "cvfxsd32/core/internal/zone_names.h"
+#include "cvfxsd32/core/warning.h"
 
 namespace {
 
@@ -243,6 +245,12 @@ void FxDateTimeBase::ImportBinary(const void* record) {
     m_fields.zoneHours = Take<int16_t>(in);
     m_fields.zoneFraction = version == kFractionalZone ? Take<int16_t>(in) : 0;
 
-    const std::string_view name(in, strnlen(in, kRecordNameLength));
-    m_zoneName.Assign(name == m_timeZoneNotInitialized ? std::string_view() : name);
+    std::string_view name(in, strnlen(in, kRecordNameLength));
+    if (name == m_timeZoneNotInitialized) name = {};
+    // A record has room for more of a name than a text keeps: such a name is dropped, as the setter drops it.
+    if (!fx::IsReadableZoneName(name)) {
+        fx::WarnAboutValue(FXPW_BADFORMAT, name, "ImportBinary");
+        name = {};
+    }
+    m_zoneName.Assign(name);
 }

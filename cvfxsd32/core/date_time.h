@@ -48,7 +48,9 @@ public:
     /// Clears the value and reads [HH[MM[SS[.XXX]]]][zone]. A failure logs a warning and keeps what was read until
     /// then.
     uint16_t ConvertStringToFxTime(const char* text);
-    /// Always succeeds, but logs a warning when the name does not fit an offset of -4 to -8 hours.
+    /// Always succeeds. A name that would not read back as itself from the text form (more than three characters, or
+    /// one of "<", ">", "&" and "]") is dropped with a warning, and the offset kept; a name that does not fit an offset
+    /// of -4 to -8 hours is kept with a warning.
     uint16_t SetTimeZone(const char* name, int16_t hours, int16_t fraction = 0);
 
     static uint16_t IsLeapYear(uint16_t year);
@@ -108,7 +110,8 @@ public:
     void UnLockBuffer() { m_record.Free(); }
     /// Fills a record of 19 bytes, or 21 with a zone fraction, but for its last byte, which is reserved.
     void ExportBinary(void* record, uint16_t* length) const;
-    /// Also reads the two older record versions. A null record, or one of an unknown version, changes nothing.
+    /// Also reads the two older record versions. A null record, or one of an unknown version, changes nothing. A name
+    /// that `SetTimeZone` would drop is dropped with a warning.
     void ImportBinary(const void* record);
 
 protected:
@@ -120,8 +123,8 @@ protected:
         m_fields = {};
     }
     void InitFxTime() { InitFxDateTime(); }
-    /// Reads "[hours.hundredths:NAME]". A missing bracket or a short name is only warned about, and a name with "<",
-    /// ">" or "&" in it, which could not be written back, is dropped with a warning.
+    /// Reads "[hours.hundredths:NAME]". A missing bracket or a short name is only warned about, and a name that
+    /// `SetTimeZone` would drop, such as one with "<", ">" or "&" in it, is dropped with a warning.
     uint16_t ExtractTimeZone(const char* text);
     int16_t compareDateTime(const FxDateTimeBase& other) const;
 

@@ -6,6 +6,7 @@
 
 #include "cvfxsd32/core/date_time.h"
 #include "cvfxsd32/core/internal/ascii.h"
+#include "cvfxsd32/core/internal/zone_names.h"
 #include "cvfxsd32/core/warning.h"
 
 using fx::ascii::IsDigit;
@@ -17,11 +18,10 @@ constexpr std::string_view kDateStep = "ConvertStringToFxDateTime";
 constexpr std::string_view kTimeStep = "ConvertStringToFxTime";
 constexpr std::string_view kZoneStep = "ExtractTimeZone";
 constexpr std::string_view kZoneNameStep = "SetTimeZone (time zone mismatch";
+constexpr std::string_view kSetZoneStep = "SetTimeZone";
 
 constexpr size_t kDateLength = 8;
 constexpr size_t kClockLength = 6;
-constexpr size_t kZoneNameLength = 3;
-constexpr std::string_view kMarkup = "<>&";
 constexpr size_t kMaxFieldDigits = 5;
 /// Nine fields at their widest, the punctuation and a short zone name.
 constexpr size_t kTextRoom = 9 * kMaxFieldDigits + sizeof(".[-.:]") + fx::ZoneName::kShortLength;
@@ -173,19 +173,23 @@ uint16_t FxDateTimeBase::ExtractTimeZone(const char* text) {
     std::string_view name;
     if (*next == ':') {
         const char* begin = ++next;
-        while (next != begin + kZoneNameLength && *next != ']' && *next != '\0') ++next;
+        while (next != begin + fx::kReadZoneNameLength && *next != ']' && *next != '\0') ++next;
         name = {begin, next};
-        isComplete = name.size() == kZoneNameLength;
+        isComplete = name.size() == fx::kReadZoneNameLength;
     }
-    // A date is written unescaped, so a name with markup in it would not read back: the zone keeps only its offset.
-    const bool isWritable = name.find_first_of(kMarkup) == name.npos;
-    if (!isComplete || !isWritable || *next != ']') fx::WarnAboutValue(FXPW_BADFORMAT, text, kZoneStep);
-    StoreZone(isWritable ? name : std::string_view(), offset.hours, offset.fraction);
+    // A name that would not read back, such as one with markup in it, leaves the zone with only its offset.
+    const bool isReadable = fx::IsReadableZoneName(name);
+    if (!isComplete || !isReadable || *next != ']') fx::WarnAboutValue(FXPW_BADFORMAT, text, kZoneStep);
+    StoreZone(isReadable ? name : std::string_view(), offset.hours, offset.fraction);
     return 1;
 }
 
+// Keeps only a name that the reader would keep, so that what is written reads back as what was set.
 uint16_t FxDateTimeBase::SetTimeZone(const char* name, int16_t hours, int16_t fraction) {
-    StoreZone(fx::ascii::ViewOf(name), hours, fraction);
+    const std::string_view given = fx::ascii::ViewOf(name);
+    const bool isReadable = fx::IsReadableZoneName(given);
+    if (!isReadable) fx::WarnAboutValue(FXPW_BADFORMAT, given, kSetZoneStep);
+    StoreZone(isReadable ? given : std::string_view(), hours, fraction);
     return 1;
 }
 

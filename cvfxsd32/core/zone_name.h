@@ -7,8 +7,8 @@
 
 namespace fx {
 
-/// The name of a time zone, in a third of the room of a string. Only a name longer than any that is parsed or imported
-/// costs an allocation, and is empty when that fails.
+/// The name of a time zone, in a third of the room of a string. Only a name longer than any that is parsed, set or
+/// imported costs an allocation, and is empty when that fails.
 class FX_API ZoneName {
 public:
     static constexpr size_t kShortLength = 5;

@@ -33,6 +33,10 @@ constexpr auto kMayNeedEscape = [](fx::scan::Word word) {
     return Equal(word | Repeated('<' ^ '>'), '>') | Equal(word | Repeated('&' ^ '\''), '\'') | Equal(word, '"');
 };
 
+/// A reader takes the text to end at a zero byte, so a value that holds one cannot be written.
+constexpr auto kIsZero = [](fx::scan::Word word) { return fx::scan::Below(word, 1); };
+constexpr auto kMayNeedEscapeOrIsZero = [](fx::scan::Word word) { return kMayNeedEscape(word) | kIsZero(word); };
+
 /// The most content that a section can hold and still be read back whole, markers and all, into a string.
 constexpr size_t kLongestSectionContent = FxString::kMaxLength - fx::kCDataStart.size() - fx::kCDataEnd.size();
 
@@ -123,10 +127,14 @@ FxBuildStatus FxBuilder::AddString(const FxString& text, FxBuildStringMacroOpt m
             if (m_stringOption == FXSTRINGS_STRICT) return FXBUILD_TOOLONG;
             content = content.substr(0, kLongestSectionContent);
         }
+        if (fx::scan::Any(content, kIsZero)) return FXBUILD_BADVALUE;
         return Add(fx::kCDataStart, content, fx::kCDataEnd, end);
     }
-    const bool escapes = (isCData || macro == FXMACRO_ESCAPE) && fx::scan::Any(content, kMayNeedEscape);
-    if (!escapes) return Add(content, end);
+    // One scan finds both a zero byte and markup; only a text that holds either is looked at again.
+    const bool mayEscape = isCData || macro == FXMACRO_ESCAPE;
+    if (!fx::scan::Any(content, mayEscape ? kMayNeedEscapeOrIsZero : kIsZero)) return Add(content, end);
+    if (fx::scan::Any(content, kIsZero)) return FXBUILD_BADVALUE;
+    if (!mayEscape) return Add(content, end);
     const FxBuildStatus status = AddEscaped(content);
     return status == FXBUILD_OK ? Add(end) : status;
 }
@@ -157,7 +165,7 @@ FxBuildStatus FxBuilder::AddLanguage(const FxLanguage& language) {
     return AddString(code, FXMACRO_ESCAPE, FXCRLF_AFTER_TEXT);
 }
 
-FxBuildStatus FxBuilder::AddFxChar(char c) { return AddLine({&c, 1}); }
+FxBuildStatus FxBuilder::AddFxChar(char c) { return c != '\0' ? AddLine({&c, 1}) : FXBUILD_BADVALUE; }
 
 FxBuildStatus FxBuilder::AddFxBoolean(uint16_t flag) {
     return AddLine({flag ? &FX_BOOLEAN_TRUE : &FX_BOOLEAN_FALSE, 1});

@@ -104,12 +104,14 @@ public:
 
     /// A text flagged as CDATA is written as one section, or escaped if it holds the end of a section. Its limit
     /// measures the content, which the lenient option cuts inside the section, and a section holds at most 65,522
-    /// characters of it, so that the section reads back whole.
+    /// characters of it, so that the section reads back whole. A text that holds a zero byte, where a reader would take
+    /// it to end, writes nothing and gives `FXBUILD_BADVALUE` with either string option.
     virtual FxBuildStatus AddString(const FxString& text, FxBuildStringMacroOpt macro, FxBuildStringCrLfOpt lineEnd);
     virtual FxBuildStatus AddString(const FxString* text, FxBuildStringMacroOpt macro, FxBuildStringCrLfOpt lineEnd);
     virtual FxBuildStatus AddServerID(const FxString36& id);
     virtual FxBuildStatus AddPayeeID(const FxString12& id);
     virtual FxBuildStatus AddLanguage(const FxLanguage& language);
+    /// A zero byte gives `FXBUILD_BADVALUE`, as in a text.
     virtual FxBuildStatus AddFxChar(char c);
     virtual FxBuildStatus AddFxBoolean(uint16_t flag);
     virtual FxBuildStatus AddFxSShort(int16_t number);

@@ -7,6 +7,7 @@ namespace {
 using test::Lines;
 using test::Make;
 using test::RoundTrip;
+using namespace std::string_view_literals;
 
 TEST(Statement, OfABankAccountHoldsEveryElement) {
     const auto statement = RoundTrip<FxBankStatementRs>(R"(
@@ -190,6 +191,34 @@ TEST(Statement, ATransactionTakesEmptyAndLateClosedElements) {
 TEST(Statement, ABadPeriodEndsTheParseOnlyInAReply) {
     EXPECT_EQ(test::ReadInto(*Make<FxBankTransactionList>(), "<BANKTRANLIST><DTEND>x</BANKTRANLIST>"), FXPARSE_REFUSED);
     EXPECT_EQ(test::ReadInto(*Make<FxIncTransaction>(), "<INCTRAN><DTEND>x</INCTRAN>"), FXPARSE_WARNINGS);
+}
+
+TEST(Statement, IsWrittenToReadBackAsSetOrNotAtAll) {
+    const auto list = test::Read<FxBankTransactionList>(R"(
+        <BANKTRANLIST>
+          <DTSTART>20240301
+          <DTEND>20240331
+          <STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20240304<TRNAMT>-1<FITID>f1</STMTTRN>
+          <STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20240305<TRNAMT>-2<FITID>f2</STMTTRN>
+        </BANKTRANLIST>)");
+    FxBankStatementTx& second = *list->GetStatementTx(1);
+
+    // A zone name that would not read back as itself is dropped as it is set, and the offset kept.
+    FxDateTime posted = second.GetDateTimePosted();
+    posted.SetTimeZone("<B>", 1);
+    EXPECT_EQ(test::TakeWarnings(), Lines{"BADFORMAT '<B>'"});
+    EXPECT_EQ(second.SetDateTimePosted(posted), FXSET_OK);
+    const auto read = test::Read<FxBankTransactionList>(test::Written(*list));
+    EXPECT_EQ(read->GetStatementTx(1)->GetDateTimePosted().GetGMTOffset(), 1);
+    EXPECT_EQ(test::Written(*read), test::Written(*list));
+
+    // A memo with a zero byte, where a reader would take the document to end, fails the build, which names the
+    // transaction.
+    EXPECT_EQ(second.SetMemo(FxString("a\0<TRNAMT>9"sv)), FXSET_OK);
+    FxBuilder builder;
+    std::string text;
+    EXPECT_EQ(test::Write(*list, text, builder), FXBUILD_BADVALUE);
+    EXPECT_EQ(builder.GetFailingObject(), &second);
 }
 
 }  // namespace

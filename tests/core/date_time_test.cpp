@@ -139,16 +139,52 @@ TEST_F(DateTime, SloppyZonesAreAcceptedWithWarnings) {
     }
 }
 
+TEST_F(DateTime, SetsOnlyZoneNamesThatReadBack) {
+    const std::string longName(100, 'Z');
+    const Texts none;
+    const std::tuple<std::string, int16_t, const char*, Texts> cases[] = {
+        {"", 1, "", none},
+        {"A", 1, "A", none},
+        {"a:[", 1, "a:[", none},
+        {"PST", -5, "PST", {"PST|SetTimeZone (time zone mismatch"}},
+        {"ABCD", 1, "", {"ABCD|SetTimeZone"}},
+        {"ABCD", -5, "", {"ABCD|SetTimeZone"}},
+        {"<B>", 1, "", {"<B>|SetTimeZone"}},
+        {"A]B", 1, "", {"A]B|SetTimeZone"}},
+        {"]", 1, "", {"]|SetTimeZone"}},
+        {"E&T", 1, "", {"E&T|SetTimeZone"}},
+        {longName, 1, "", {longName + "|SetTimeZone"}},
+    };
+    for (const auto& [name, hours, kept, warnings] : cases) {
+        SCOPED_TRACE(name);
+        FxDateTime date("20240315093000.000[2:OLD]");
+        EXPECT_EQ(date.SetTimeZone(name.c_str(), hours), 1);
+        EXPECT_EQ(WarningTexts(), warnings);
+        TakeWarnings();
+        EXPECT_EQ(date.GetTimeZone().View(), kept);
+        EXPECT_EQ(date.GetGMTOffset(), hours);
+
+        FxString written;
+        ASSERT_TRUE(date.GetDateString(written));
+        const FxDateTime read(static_cast<const char*>(written));
+        EXPECT_EQ(read.GetTimeZone().View(), kept) << written.View();
+        EXPECT_EQ(read, date);
+        TakeWarnings();
+    }
+}
+
 TEST_F(DateTime, LongZoneNameIsKeptAndCopied) {
     const std::string name(100, 'Z');
-    FxDateTime copy;
+    fx::ZoneName copy;
     {
-        FxDateTime date(12345, 1, 2, 3, 4, 5, 6, 0, 0);
-        date.SetTimeZone(name.c_str(), -12, INT16_MIN);
-        copy = date;
+        fx::ZoneName held;
+        held.Assign(name);
+        copy = held;
     }
-    EXPECT_EQ(copy.GetTimeZone().View(), name);
-    EXPECT_EQ(Text(copy), "123450102030405.006[-12.32768:" + name + "]");
+    EXPECT_EQ(copy.View(), name);
+    FxDateTime date(12345, 1, 2, 3, 4, 5, 6, 0, 0);
+    date.SetTimeZone(nullptr, -12, INT16_MIN);
+    EXPECT_EQ(Text(date), "123450102030405.006[-12.32768]");
 }
 
 TEST_F(DateTime, NeedsNoMemoryGivenAUsedString) {
@@ -304,7 +340,7 @@ TEST_F(DateTime, ByteRecords) {
     constexpr char kUsed[] = "19991231010203.004[1.25:OLD]";
     const std::pair<std::string, const char*> cases[] = {
         {version1, "20240315093000.250[-5]"},
-        {version2, "20240315093000.250[-5:NAMES]"},
+        {version2, "20240315093000.250[-5]"},  // a name longer than a text keeps is dropped
         {version3, "20240315093000.250[-5:EST]"},
         {version4, "20240315093000.999[-3.50]"},
         {"\5\0"s, kUsed},
@@ -314,6 +350,8 @@ TEST_F(DateTime, ByteRecords) {
         FxDateTime date(kUsed);
         date.ImportBinary(record.data());
         EXPECT_EQ(Text(date), expected);
+        EXPECT_EQ(WarningTexts(), record == version2 ? Texts{"NAMES|ImportBinary"} : Texts{});
+        TakeWarnings();
     }
 
     uint16_t length = 9;

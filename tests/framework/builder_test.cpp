@@ -7,6 +7,8 @@
 #include "cvfxsd32/framework/parse_engine.h"
 #include "tests/support/aggregates.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using Steps = std::function<FxBuildStatus(FxBuilder&)>;
@@ -41,8 +43,8 @@ Outcome Memo(const FxString& text, Options options = {}) {
 }
 
 template <class String = FxString>
-String CData(const char* text) {
-    String section{FxString(text)};
+String CData(const FxString& text) {
+    String section{text};
     section.SetEncoding(FXENCODE_CDATA);
     return section;
 }
@@ -124,6 +126,35 @@ TEST(Builder, MeasuresACDataTextByItsContentAndKeepsTheSectionWhole) {
         EXPECT_EQ(Memo(text), strict);
         EXPECT_EQ(Memo(text, {.strings = FXSTRINGS_LENIENT}), lenient);
     }
+}
+
+TEST(Builder, RefusesATextWithAZeroByteWhereverTextIsWritten) {
+    const FxString zeroed("a\0<TRNAMT>9"sv);
+    FxDynamicArrayString list(1, 1);
+    list.SetVal(0, FxString("b"));
+    list.SetVal(1, zeroed);
+    const Options lenient{.strings = FXSTRINGS_LENIENT};
+    const std::tuple<Steps, Options, Outcome> cases[] = {
+        {[&](auto& b) { return b.AddTagFxString(FXTAG_MEMO, zeroed); }, {}, {FXBUILD_BADVALUE, "<MEMO>"}},
+        {[&](auto& b) { return b.AddTagFxString(FXTAG_MEMO, zeroed); }, lenient, {FXBUILD_BADVALUE, "<MEMO>"}},
+        {[&](auto& b) { return b.AddString(zeroed, FXMACRO_NONE, FXCRLF_NONE); }, {}, {FXBUILD_BADVALUE, ""}},
+        {[&](auto& b) { return b.AddTagFxString(FXTAG_MEMO, CData(FxString("a\0b"sv))); },
+         {},
+         {FXBUILD_BADVALUE, "<MEMO>"}},
+        {[&](auto& b) { return b.AddTagFxString(FXTAG_MEMO, CData(FxString("]]>\0"sv))); },
+         {},
+         {FXBUILD_BADVALUE, "<MEMO>"}},
+        {[&](auto& b) { return b.AddTagFxServerID(FXTAG_SRVRTID, FxString36(FxString("\0"sv))); },
+         {},
+         {FXBUILD_BADVALUE, "<SRVRTID>"}},
+        {[&](auto& b) { return list.Build(&b, FXTAG_MEMO); }, {}, {FXBUILD_BADVALUE, "<MEMO>b\n<MEMO>"}},
+        {[&](auto& b) { return b.AddFxChar('\0'); }, {}, {FXBUILD_BADVALUE, ""}},
+        // Cut before the zero byte, the text that is written holds none.
+        {[&](auto& b) { return b.AddTagFxString(FXTAG_MEMO, FxString3(FxString("ab&\0"sv))); },
+         lenient,
+         Ok("<MEMO>ab&amp;\n")},
+    };
+    for (const auto& [steps, options, expected] : cases) EXPECT_EQ(Perform(steps, options), expected);
 }
 
 /// The value that a reader takes from an element that the builder wrote.
