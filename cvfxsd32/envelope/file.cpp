@@ -1,9 +1,11 @@
 #include "cvfxsd32/envelope/file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <memory>
 
+#include "cvfxsd32/core/internal/ascii.h"
 #include "cvfxsd32/framework/internal/file_headers.h"
 #include "cvfxsd32/framework/internal/schema.h"
 #include "cvfxsd32/framework/parse_logger.h"
@@ -54,6 +56,28 @@ bool IsMIMEHeader(const FxFile& file, std::string_view name, std::string_view va
            value.find_first_of(ends) == value.npos;
 }
 
+/// One to 70 of the characters that MIME allows in a boundary, the last not a space.
+bool IsBoundary(std::string_view text) {
+    const auto allowed = [](char c) {
+        return ascii::IsDigit(c) || ascii::IsLower(c) || ascii::IsUpper(c) ||
+               "'()+_,-./:=? "sv.find(c) != std::string_view::npos;
+    };
+    return !text.empty() && text.size() <= 70 && text.back() != ' ' && std::ranges::all_of(text, allowed);
+}
+
+/// Whether a line of the text, ended by CR or LF, begins with "--" and the boundary, which a reader would take for a
+/// delimiter.
+bool HoldsDelimiter(std::string_view text, std::string_view boundary) {
+    if (boundary.empty()) return false;
+    for (size_t start = 0; start < text.size(); ++start) {
+        const std::string_view line = text.substr(start);
+        if (line.starts_with("--"sv) && line.substr(2).starts_with(boundary)) return true;
+        start = text.find_first_of("\r\n"sv, start);
+        if (start == text.npos) break;
+    }
+    return false;
+}
+
 template <Keyword E>
 bool IsKeyword(const FxString& text) {
     E value;
@@ -94,6 +118,7 @@ FxMIMEHeader* FxFile::GetMIMEHeader(const FxString* name) const {
 }
 
 uint16_t FxFile::SetBoundary(const FxString& boundary) {
+    if (!IsBoundary(boundary.View())) return 0;
     m_boundary = boundary;
     return 1;
 }
@@ -176,7 +201,10 @@ FxBuildStatus FxFile::Build(FxBuilder* builder) const {
     for (uint16_t i = 0; i < m_parts.Entries() && status == FXBUILD_OK; ++i) {
         status = m_parts.At(i) ? BuildPart(*builder, *m_parts.At(i)) : FXBUILD_NULLPOINTER;
     }
-    if (status == FXBUILD_OK && !m_body.IsEmpty()) status = builder->AddString(m_body, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+    if (status == FXBUILD_OK && !m_body.IsEmpty()) {
+        const bool endsEarly = HoldsDelimiter(m_body.View(), m_boundary.View());
+        status = endsEarly ? FXBUILD_BADVALUE : builder->AddString(m_body, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+    }
     if (status == FXBUILD_OK) status = BuildBoundary(*builder, "--");
     if (status != FXBUILD_OK) {
         builder->NoteFailingObject(this);
@@ -193,6 +221,10 @@ FxBuildStatus FxFile::BuildPart(FxBuilder& builder, FxFile& part) const {
     if (const FxBuildStatus status = BuildAside(partBuilder, text, part)) {
         builder.NoteFailingObject(partBuilder.GetFailingObject());
         return status;
+    }
+    if (HoldsDelimiter(text.View(), m_boundary.View())) {
+        builder.NoteFailingObject(&part);
+        return FXBUILD_BADVALUE;
     }
 
     const auto give = [&](FxString name, const FxString& value) {

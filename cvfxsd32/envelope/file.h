@@ -28,6 +28,7 @@ public:
     FxMIMEHeader* GetMIMEHeader(int index) const { return GetMIMEHeader(static_cast<uint16_t>(index)); }
     uint16_t GetNumberMIMEHeaders() const { return m_mimeHeaders.Entries(); }
 
+    /// Refuses all but one to 70 of the characters that MIME allows in a boundary, the last not a space.
     uint16_t SetBoundary(const FxString& boundary);
     const FxString& GetBoundary() const { return m_boundary; }
 
@@ -58,7 +59,8 @@ public:
     FxParseStatus HandleTagElement(const FxTagDictionaryEntry* entry, const FxString& text) override;
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     /// Each part is built by a default builder, with the required check, and is given its length and type as headers.
-    /// A header that `HandleHeader` or `SetHeader` would refuse fails the build with `FXBUILD_BADVALUE`.
+    /// A part or body with a line that begins with "--" and the boundary fails the build with `FXBUILD_BADVALUE`,
+    /// and so does a header that `HandleHeader` or `SetHeader` would refuse.
     FxBuildStatus Build(FxBuilder* builder) const override;
 
 protected:

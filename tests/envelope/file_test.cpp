@@ -179,4 +179,62 @@ TEST(File, RefusesAMimeHeaderThatWouldNotReadBackAsSet) {
     EXPECT_EQ(WrittenDocument(part), "Content-ID: <part1@example.com>\r\n");
 }
 
+TEST(File, TakesOnlyABoundaryThatMimeAllows) {
+    const std::string longest(70, 'b');
+    for (const std::string_view taken : {"B"sv, "'()+_,-./:=? Az09"sv, std::string_view(longest)}) {
+        FxFile file;
+        EXPECT_EQ(file.SetBoundary(FxString(taken)), 1);
+        EXPECT_EQ(file.GetBoundary(), FxString(taken));
+    }
+    const std::string tooLong = longest + "b";
+    for (const std::string_view refused :
+         {"B\r\nX-Injected: yes"sv, ""sv, std::string_view(tooLong), "B "sv, "B;"sv, "B\""sv, "B\0"sv, "B\xE9"sv}) {
+        FxFile file;
+        file.SetBoundary("B");
+        EXPECT_EQ(file.SetBoundary(FxString(refused)), 0);
+        EXPECT_EQ(file.GetBoundary(), "B");
+    }
+}
+
+TEST(File, RefusesToBuildAPartThatHoldsItsDelimiter) {
+    const struct {
+        std::string_view text;
+        FxBuildStatus status;
+    } cases[] = {
+        {"hello\r\n--B--\r\nafter the end", FXBUILD_BADVALUE},
+        {"--B\r\nX-Forged: 1", FXBUILD_BADVALUE},
+        {"a\r--BC", FXBUILD_BADVALUE},
+        {"a --B\n-B\n- -B\n--b", FXBUILD_OK},
+    };
+    for (const auto& expected : cases) {
+        for (const bool inPart : {true, false}) {
+            FxFile file;
+            file.SetBoundary("B");
+            auto* note = new FxFile;
+            note->SetMIMEBody(inPart ? FxString(expected.text) : FxString("a note"));
+            file.AppendSubfile(note);
+            if (!inPart) file.SetMIMEBody(FxString(expected.text));
+            FxBuffer text(0, 0);
+            FxBuilder builder;
+            EXPECT_EQ(builder.Build(&text, &file, FXSTRINGS_STRICT, 0), expected.status) << expected.text;
+            const FxDataObj* failing = expected.status == FXBUILD_OK ? nullptr : inPart ? note : &file;
+            EXPECT_EQ(builder.GetFailingObject(), failing);
+        }
+    }
+
+    std::string request = test::Fixture("banking/transfers_v1_rq");
+    request.insert(request.find("<MEMO>Deposit") + 13, "\n--B");
+    for (const char* boundary : {"B", "C"}) {
+        FxFile file;
+        file.SetBoundary(boundary);
+        auto* ofx = new FxFileRq;
+        EXPECT_EQ(test::Parse(request, *ofx), FXPARSE_OK);
+        file.AppendSubfile(ofx);
+        FxBuffer text(0, 0);
+        FxBuilder builder;
+        EXPECT_EQ(builder.Build(&text, &file, FXSTRINGS_STRICT, 1), *boundary == 'B' ? FXBUILD_BADVALUE : FXBUILD_OK);
+        EXPECT_EQ(builder.GetFailingObject(), *boundary == 'B' ? ofx : nullptr);
+    }
+}
+
 }  // namespace
