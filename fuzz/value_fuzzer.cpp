@@ -1,5 +1,6 @@
 // Treats the bytes as the text, and as the byte record, of every kind of value.
 #include <algorithm>
+#include <string>
 #include <type_traits>
 
 #include "cvfxsd32/cvfxsd32.h"
@@ -120,6 +121,50 @@ void FuzzWrittenText(const FxString& text) {
     Require(postedRead == posted && postedRead.GetTimeZone() == posted.GetTimeZone());
 }
 
+/// A header value is written so that the file reads back with the headers as they were set, but for white space at the
+/// value's edges, or it is refused.
+void FuzzHeader(const FxString& text) {
+    FxFileRq file;
+    file.AddDefaultOFXHeaders();
+    file.AppendRequest(new FxRequest);
+    const std::string_view value = text.View();
+    const size_t first = value.find_first_not_of(" \t");
+    const std::string_view set = file.SetHeader(FXHEADER_NEWFILEUID, text)
+                                     ? value.substr(first, value.find_last_not_of(" \t") + 1 - first)
+                                     : "NONE";
+    FxBuffer written(0, 0);
+    Require(FxBuilder().Build(&written, &file, FXSTRINGS_STRICT, 0) == FXBUILD_OK);
+    FxFileRq read;
+    const FxParseStatus status = FxSimpleParser().Parse(&written, &read, 0, 0);
+    Require((status == FXPARSE_OK || status == FXPARSE_WARNINGS) && read.GetNumberOfRequest() == 1);
+    for (const FxHeaderTag tag : {FXHEADER_SECURITY, FXHEADER_ENCODING, FXHEADER_OLDFILEUID}) {
+        Require(read.GetHeader(tag) && *read.GetHeader(tag) == *file.GetHeader(tag));
+    }
+    Require(read.GetHeader(FXHEADER_NEWFILEUID) && read.GetHeader(FXHEADER_NEWFILEUID)->View() == set);
+}
+
+/// A container is written with its part between two delimiter lines, the last closing it, or it is refused.
+void FuzzBoundary(const FxString& text, std::string_view body) {
+    FxFile file;
+    if (!file.SetBoundary(text)) return;
+    auto* part = new FxFile;
+    part->SetMIMEBody(FxString(body));
+    file.AppendSubfile(part);
+    FxBuffer written(0, 0);
+    const FxBuildStatus status = FxBuilder().Build(&written, &file, FXSTRINGS_STRICT, 0);
+    if (status == FXBUILD_BADVALUE) return;
+    Require(status == FXBUILD_OK);
+    const std::string_view all = written.View();
+    const std::string delimiter = "--" + std::string(text.View());
+    size_t delimiters = 0;
+    for (size_t line = 0; line < all.size(); ++line) {
+        delimiters += all.substr(line).starts_with(delimiter);
+        line = all.find_first_of("\r\n", line);
+        if (line == all.npos) break;
+    }
+    Require(delimiters == 2 && all.starts_with(delimiter + "\n") && all.ends_with("\n" + delimiter + "--\n"));
+}
+
 }  // namespace
 
 /// The first line is the text; what follows it is the record, or a second text.
@@ -132,6 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     FuzzDate(text, rest);
     FuzzPayroll(text, FxString(rest));
     FuzzWrittenText(text);
+    FuzzHeader(text);
+    FuzzBoundary(text, rest);
     FxParseLogger::TheFxParseLogger()->DeleteAll();
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "cvfxsd32/envelope/file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <memory>
 
+#include "cvfxsd32/core/internal/ascii.h"
 #include "cvfxsd32/framework/internal/file_headers.h"
 #include "cvfxsd32/framework/internal/schema.h"
 #include "cvfxsd32/framework/parse_logger.h"
@@ -11,6 +13,7 @@
 #include "cvfxsd32/framework/utility.h"
 
 using namespace fx;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -43,6 +46,38 @@ FxBuildStatus BuildAside(FxBuilder& builder, FxBuffer& text, FxDataObj& root) {
     return status;
 }
 
+bool IsOfxHeader(FxHeaderTag tag) { return tag >= FXHEADER_OFXHEADER && tag <= FXHEADER_NEWFILEUID; }
+
+/// Whether a MIME header stays on its line and reads back as itself, its name ending at the colon. The header block of
+/// an OFX file also ends at "<".
+bool IsMIMEHeader(const FxFile& file, std::string_view name, std::string_view value) {
+    const std::string_view ends = dynamic_cast<const FxFileOFX*>(&file) ? "\r\n\0<"sv : "\r\n\0"sv;
+    return name.find_first_of(ends) == name.npos && name.find(':') == name.npos &&
+           value.find_first_of(ends) == value.npos;
+}
+
+/// One to 70 of the characters that MIME allows in a boundary, the last not a space.
+bool IsBoundary(std::string_view text) {
+    const auto allowed = [](char c) {
+        return ascii::IsDigit(c) || ascii::IsLower(c) || ascii::IsUpper(c) ||
+               "'()+_,-./:=? "sv.find(c) != std::string_view::npos;
+    };
+    return !text.empty() && text.size() <= 70 && text.back() != ' ' && std::ranges::all_of(text, allowed);
+}
+
+/// Whether a line of the text, ended by CR or LF, begins with "--" and the boundary, which a reader would take for a
+/// delimiter.
+bool HoldsDelimiter(std::string_view text, std::string_view boundary) {
+    if (boundary.empty()) return false;
+    for (size_t start = 0; start < text.size(); ++start) {
+        const std::string_view line = text.substr(start);
+        if (line.starts_with("--"sv) && line.substr(2).starts_with(boundary)) return true;
+        start = text.find_first_of("\r\n"sv, start);
+        if (start == text.npos) break;
+    }
+    return false;
+}
+
 template <Keyword E>
 bool IsKeyword(const FxString& text) {
     E value;
@@ -67,7 +102,7 @@ std::string_view fx::MissingFileHeader(const FxDataObj& object) {
 FxFile::FxFile() { SetType(FXTAG_MIME); }
 
 uint16_t FxFile::SetHeader(FxHeaderTag tag, const FxString& value) {
-    if (tag < FXHEADER_OFXHEADER || tag > FXHEADER_NEWFILEUID || value.IsWhiteSpace()) return 0;
+    if (!IsOfxHeader(tag) || value.IsWhiteSpace() || !IsHeaderValue(value.View())) return 0;
     return m_headerValues.SetVal(static_cast<uint16_t>(tag), value);
 }
 
@@ -83,6 +118,7 @@ FxMIMEHeader* FxFile::GetMIMEHeader(const FxString* name) const {
 }
 
 uint16_t FxFile::SetBoundary(const FxString& boundary) {
+    if (!IsBoundary(boundary.View())) return 0;
     m_boundary = boundary;
     return 1;
 }
@@ -129,6 +165,7 @@ FxBuildStatus FxFile::BuildHeaders(FxBuilder* builder) const {
     FxBuildStatus status = FXBUILD_OK;
     for (uint16_t i = 0; i < m_mimeHeaders.Entries() && status == FXBUILD_OK; ++i) {
         const FxMIMEHeader& header = *m_mimeHeaders.Get(i);
+        if (!IsMIMEHeader(*this, header.name.View(), header.value.View())) return FXBUILD_BADVALUE;
         status = WriteLine(*builder, {header.name.View(), ": ", header.value.View(), "\r"});
     }
     return status;
@@ -137,8 +174,16 @@ FxBuildStatus FxFile::BuildHeaders(FxBuilder* builder) const {
 uint16_t FxFile::ValidateHeaders() { return 1; }
 
 FxParseStatus FxFile::HandleHeader(FxHeaderTag tag, const FxString& value, FxString* name) {
-    if (value.IsWhiteSpace() || SetHeader(tag, value)) return FXPARSE_OK;
-    return name && !name->IsEmpty() && m_mimeHeaders.Put(*name, value) ? FXPARSE_OK : FXPARSE_NOMEMORY;
+    if (value.IsWhiteSpace()) return FXPARSE_OK;
+    const bool isOfxHeader = IsOfxHeader(tag);
+    if (!isOfxHeader && (!name || name->IsEmpty())) return FXPARSE_NOMEMORY;
+    if (isOfxHeader ? !IsHeaderValue(value.View()) : !IsMIMEHeader(*this, name->View(), value.View())) {
+        const std::string_view header = isOfxHeader ? KeywordsOf<FxHeaderTag>().words[tag] : name->View();
+        Warn(FXPW_BADFORMAT, GetType(), this, value.View(), header);
+        return FXPARSE_REFUSED;
+    }
+    if (isOfxHeader) return SetHeader(tag, value) ? FXPARSE_OK : FXPARSE_NOMEMORY;
+    return m_mimeHeaders.Put(*name, value) ? FXPARSE_OK : FXPARSE_NOMEMORY;
 }
 
 FxParseStatus FxFile::HandleTagStart(const FxTagDictionaryEntry*) { return FXPARSE_NOTHANDLED; }
@@ -156,9 +201,16 @@ FxBuildStatus FxFile::Build(FxBuilder* builder) const {
     for (uint16_t i = 0; i < m_parts.Entries() && status == FXBUILD_OK; ++i) {
         status = m_parts.At(i) ? BuildPart(*builder, *m_parts.At(i)) : FXBUILD_NULLPOINTER;
     }
-    if (status == FXBUILD_OK && !m_body.IsEmpty()) status = builder->AddString(m_body, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+    if (status == FXBUILD_OK && !m_body.IsEmpty()) {
+        const bool endsEarly = HoldsDelimiter(m_body.View(), m_boundary.View());
+        status = endsEarly ? FXBUILD_BADVALUE : builder->AddString(m_body, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+    }
     if (status == FXBUILD_OK) status = BuildBoundary(*builder, "--");
-    return status == FXBUILD_OK ? FxDataObj::Build(builder) : status;
+    if (status != FXBUILD_OK) {
+        builder->NoteFailingObject(this);
+        return status;
+    }
+    return FxDataObj::Build(builder);
 }
 
 FxBuildStatus FxFile::BuildPart(FxBuilder& builder, FxFile& part) const {
@@ -169,6 +221,10 @@ FxBuildStatus FxFile::BuildPart(FxBuilder& builder, FxFile& part) const {
     if (const FxBuildStatus status = BuildAside(partBuilder, text, part)) {
         builder.NoteFailingObject(partBuilder.GetFailingObject());
         return status;
+    }
+    if (HoldsDelimiter(text.View(), m_boundary.View())) {
+        builder.NoteFailingObject(&part);
+        return FXBUILD_BADVALUE;
     }
 
     const auto give = [&](FxString name, const FxString& value) {
@@ -181,7 +237,11 @@ FxBuildStatus FxFile::BuildPart(FxBuilder& builder, FxFile& part) const {
         return FXBUILD_NOMEMORY;
 
     FxBuildStatus status = part.BuildHeaders(&builder);
-    if (status == FXBUILD_OK && !dynamic_cast<FxFileOFX*>(&part)) status = builder.AddBlankLine();
+    if (status != FXBUILD_OK) {
+        builder.NoteFailingObject(&part);
+        return status;
+    }
+    if (!dynamic_cast<FxFileOFX*>(&part)) status = builder.AddBlankLine();
     return status == FXBUILD_OK ? builder.AddBuffer(&text) : status;
 }
 
@@ -255,6 +315,7 @@ bool FxFileOFX::CheckHeader(FxHeaderTag tag) {
         if (!isKnown) Warn(FXPW_BADFORMAT, GetType(), this, value.View(), name);
         return isKnown;
     };
+    if (!IsHeaderValue(value.View())) return check(false);
     switch (tag) {
         case FXHEADER_DATA: return check(IsKeyword<FxOFXData>(value));
         case FXHEADER_ENCODING: return check(IsKeyword<FxOFXEncoding>(value));

@@ -16,7 +16,8 @@ class FX_API FxFile : public FxDataObj {
 public:
     FxFile();
 
-    /// A header of the OFX block. A blank value, and a MIME header's tag, are refused.
+    /// A header of the OFX block. A blank value, one with a line end, a zero byte or "<", and a MIME header's tag, are
+    /// refused.
     uint16_t SetHeader(FxHeaderTag tag, const FxString& value);
     /// Null when none is stored, although a default would be written.
     FxString* GetHeader(FxHeaderTag tag) const;
@@ -27,6 +28,7 @@ public:
     FxMIMEHeader* GetMIMEHeader(int index) const { return GetMIMEHeader(static_cast<uint16_t>(index)); }
     uint16_t GetNumberMIMEHeaders() const { return m_mimeHeaders.Entries(); }
 
+    /// Refuses all but one to 70 of the characters that MIME allows in a boundary, the last not a space.
     uint16_t SetBoundary(const FxString& boundary);
     const FxString& GetBoundary() const { return m_boundary; }
 
@@ -48,12 +50,17 @@ public:
     /// Installs the process-wide factory; null is refused.
     virtual uint16_t SetFactory(FxDataObjFactory* factory) { return factory && FxDataObj::SetFactory(factory); }
 
+    /// Refuses with `FXPARSE_REFUSED` and a warning, storing nothing, what would not read back: an OFX header's value
+    /// that `SetHeader` refuses for its text, and a MIME header whose name or value holds a line end or a zero byte (in
+    /// an OFX file also "<"), or whose name holds ":".
     FxParseStatus HandleHeader(FxHeaderTag tag, const FxString& value, FxString* name) override;
     FxParseStatus HandleTagStart(const FxTagDictionaryEntry* entry) override;
     using FxDataObj::HandleTagElement;
     FxParseStatus HandleTagElement(const FxTagDictionaryEntry* entry, const FxString& text) override;
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     /// Each part is built by a default builder, with the required check, and is given its length and type as headers.
+    /// A part or body with a line that begins with "--" and the boundary fails the build with `FXBUILD_BADVALUE`,
+    /// and so does a header that `HandleHeader` or `SetHeader` would refuse.
     FxBuildStatus Build(FxBuilder* builder) const override;
 
 protected:
@@ -110,7 +117,8 @@ public:
 
     /// Writes the default of each header that has no value.
     FxBuildStatus BuildHeaders(FxBuilder* builder) const override;
-    /// Warns about each missing or unknown value. 0 only for a DATA, ENCODING or COMPRESSION that cannot be read.
+    /// Warns about each missing or unknown value. 0 only for a DATA, ENCODING or COMPRESSION that cannot be read, and
+    /// for a value that could not be written.
     uint16_t ValidateHeaders() override;
 
     FxParseStatus HandleTagStart(const FxTagDictionaryEntry* entry) override;

@@ -6,6 +6,7 @@
 #include "cvfxsd32/core/internal/cdata.h"
 #include "cvfxsd32/core/internal/word_scan.h"
 #include "cvfxsd32/framework/data_object.h"
+#include "cvfxsd32/framework/internal/file_headers.h"
 #include "cvfxsd32/framework/tag_dictionary.h"
 #include "cvfxsd32/framework/thread_state.h"
 #include "cvfxsd32/framework/utility.h"
@@ -97,6 +98,7 @@ FxBuildStatus FxBuilder::AddTagElementEnd(FxTagID tag) { return AddTag(FXTAGTYPE
 FxBuildStatus FxBuilder::AddHeader(FxHeaderTag header, const FxString& value) {
     if (!m_buffer) return FXBUILD_NULLPOINTER;
     if (value.IsEmpty()) return FXBUILD_OK;
+    if (!fx::IsHeaderValue(value.View())) return FXBUILD_BADVALUE;
     FxString name;
     if (!FxDataConversion::HeaderTagToString(header, name)) return FXBUILD_BADVALUE;
     return Add(name.View(), ":"sv, value.View(), LineEnd(m_lineEnding));

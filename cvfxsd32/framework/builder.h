@@ -95,7 +95,7 @@ public:
     /// A start tag that its value follows on the same line.
     virtual FxBuildStatus AddTagElement(FxTagID tag);
     virtual FxBuildStatus AddTagElementEnd(FxTagID tag);
-    /// Writes nothing for an empty value.
+    /// Writes nothing for an empty value. Refuses one with a line end, a zero byte or "<": it would not read back.
     virtual FxBuildStatus AddHeader(FxHeaderTag header, const FxString& value);
     virtual FxBuildStatus AddBlankLine();
     virtual FxBuildStatus AddBuffer(FxBuffer* buffer);

@@ -1,6 +1,8 @@
 #include "cvfxsd32/framework/utility.h"
 #include "tests/support/documents.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using test::Lines;
@@ -42,6 +44,11 @@ TEST(File, RefusesOnlyHeadersThatMakeItUnreadable) {
         {"CHARSET:1252\n", "", FXPARSE_WARNINGS, {"MISSINGTAG OFXFILERS"}},
         {"USASCII", "EBCDIC", FXPARSE_REFUSED, {"BADFORMAT 'EBCDIC'", "BADFORMAT OFXFILERS 'EBCDIC'"}},
         {"\n\n", "\n\n<USERPASS>secret\n", FXPARSE_REFUSED, {"INVALIDELEM OFXFILERS", "INVALIDELEM USERPASS '******'"}},
+        {"NEWFILEUID:NONE", "NEWFILEUID:A\rB", FXPARSE_REFUSED, {"BADFORMAT OFXFILERS 'A\rB'"}},
+        {"OFXHEADER",
+         "X-A: 1\rX-B: 2\n\nOFXHEADER",
+         FXPARSE_REFUSED,
+         {"BADFORMAT 'X-A'", "BADFORMAT OFXFILERS '1\rX-B: 2'"}},
     };
     for (const auto& expected : cases) {
         FxFileRs file;
@@ -92,6 +99,142 @@ TEST(File, WritesItsPartsBetweenBoundaries) {
     EXPECT_EQ(WrittenDocument(copy), expected);
     EXPECT_EQ(copy.DeepCopyFrom(copy.GetSubfile(1)), 1) << "onto the file that owns it";
     EXPECT_EQ(copy.GetMIMEBody(), "a < b");
+}
+
+// Each value would add a line, end the header block or be cut short where it is read.
+constexpr std::string_view kUnreadableHeaderValues[] = {
+    "NONE\r\n\r\n<OFX></OFX>", "NONE\r\nENCODING:UTF-8", "<OFX>", "A\rB", "A\0B"sv};
+
+TEST(File, RefusesAHeaderValueThatWouldNotReadBackAsSet) {
+    for (const FxHeaderTag tag : {FXHEADER_SECURITY, FXHEADER_OLDFILEUID, FXHEADER_NEWFILEUID}) {
+        for (const std::string_view refused : kUnreadableHeaderValues) {
+            FxFileRq file;
+            file.AddDefaultOFXHeaders();
+            EXPECT_EQ(file.SetHeader(tag, "ID: 7 &amp; 8"), 1);
+            EXPECT_EQ(file.SetHeader(tag, FxString(refused)), 0);
+            FxString name;
+            FxDataConversion::HeaderTagToString(tag, name);
+            EXPECT_EQ(file.HandleHeader(tag, FxString(refused), &name), FXPARSE_REFUSED);
+            EXPECT_EQ(TakeWarnings(), Lines{"BADFORMAT OFXFILERQ '" + std::string(refused) + "'"});
+            EXPECT_EQ(file.GetNumberMIMEHeaders(), 0);
+
+            FxFileRq read;
+            EXPECT_EQ(test::Parse(WrittenDocument(file) + "<OFX></OFX>", read), FXPARSE_OK);
+            ASSERT_NE(read.GetHeader(tag), nullptr);
+            EXPECT_EQ(*read.GetHeader(tag), "ID: 7 &amp; 8");
+
+            // Nor is a value that is changed in its place written
+            *file.GetHeader(tag) = FxString(refused);
+            EXPECT_EQ(file.ValidateHeaders(), 0);
+            EXPECT_EQ(TakeWarnings(), Lines{"BADFORMAT OFXFILERQ '" + std::string(refused) + "'"});
+            FxBuffer text(0, 0);
+            FxBuilder builder;
+            EXPECT_EQ(builder.Build(&text, &file, FXSTRINGS_STRICT, 0), FXBUILD_BADVALUE);
+            EXPECT_EQ(builder.GetFailingObject(), &file);
+        }
+    }
+}
+
+TEST(File, RefusesAMimeHeaderThatWouldNotReadBackAsSet) {
+    const struct {
+        std::string_view name, value;
+        bool onlyInOfxFile = false;
+    } cases[] = {
+        {"X-A: 1\r\nX-B", "2"},
+        {"X-A", "1\r\nX-B: 2"},
+        {"X-A", "1\nX-B: 2"},
+        {"X\rA", "1"},
+        {"X:A", "1"},
+        {"X\0A"sv, "1"},
+        {"X-A", "1\0"sv},
+        {"X-A", "<OFX>", true},
+        {"<OFX>X-A", "1", true},
+    };
+    for (const auto& refused : cases) {
+        FxFile plain;
+        FxFileRs ofx;
+        FxFile& file = refused.onlyInOfxFile ? ofx : plain;
+        FxString name("X-A");
+        EXPECT_EQ(file.HandleHeader(FXHEADER_UNKNOWN, "0", &name), FXPARSE_OK);
+        name = FxString(refused.name);
+        EXPECT_EQ(file.HandleHeader(FXHEADER_UNKNOWN, FxString(refused.value), &name), FXPARSE_REFUSED);
+        EXPECT_EQ(TakeWarnings(),
+                  Lines{"BADFORMAT " + std::string(file.GetType() == FXTAG_MIME ? "MIME" : "OFXFILERS") + " '" +
+                        std::string(refused.value) + "'"});
+        EXPECT_EQ(file.GetNumberMIMEHeaders(), 1);
+        EXPECT_EQ(file.GetMIMEHeader(0)->value, "0");
+
+        // Nor is a header that is changed in its place written
+        file.GetMIMEHeader(0)->name = FxString(refused.name);
+        file.GetMIMEHeader(0)->value = FxString(refused.value);
+        FxBuffer text(0, 0);
+        FxBuilder builder;
+        EXPECT_EQ(builder.Build(&text, &file, FXSTRINGS_STRICT, 0), FXBUILD_BADVALUE);
+        EXPECT_EQ(builder.GetFailingObject(), &file);
+    }
+
+    FxFile part;
+    FxString name("Content-ID");
+    EXPECT_EQ(part.HandleHeader(FXHEADER_UNKNOWN, "<part1@example.com>", &name), FXPARSE_OK);
+    EXPECT_EQ(WrittenDocument(part), "Content-ID: <part1@example.com>\r\n");
+}
+
+TEST(File, TakesOnlyABoundaryThatMimeAllows) {
+    const std::string longest(70, 'b');
+    for (const std::string_view taken : {"B"sv, "'()+_,-./:=? Az09"sv, std::string_view(longest)}) {
+        FxFile file;
+        EXPECT_EQ(file.SetBoundary(FxString(taken)), 1);
+        EXPECT_EQ(file.GetBoundary(), FxString(taken));
+    }
+    const std::string tooLong = longest + "b";
+    for (const std::string_view refused :
+         {"B\r\nX-Injected: yes"sv, ""sv, std::string_view(tooLong), "B "sv, "B;"sv, "B\""sv, "B\0"sv, "B\xE9"sv}) {
+        FxFile file;
+        file.SetBoundary("B");
+        EXPECT_EQ(file.SetBoundary(FxString(refused)), 0);
+        EXPECT_EQ(file.GetBoundary(), "B");
+    }
+}
+
+TEST(File, RefusesToBuildAPartThatHoldsItsDelimiter) {
+    const struct {
+        std::string_view text;
+        FxBuildStatus status;
+    } cases[] = {
+        {"hello\r\n--B--\r\nafter the end", FXBUILD_BADVALUE},
+        {"--B\r\nX-Forged: 1", FXBUILD_BADVALUE},
+        {"a\r--BC", FXBUILD_BADVALUE},
+        {"a --B\n-B\n- -B\n--b", FXBUILD_OK},
+    };
+    for (const auto& expected : cases) {
+        for (const bool inPart : {true, false}) {
+            FxFile file;
+            file.SetBoundary("B");
+            auto* note = new FxFile;
+            note->SetMIMEBody(inPart ? FxString(expected.text) : FxString("a note"));
+            file.AppendSubfile(note);
+            if (!inPart) file.SetMIMEBody(FxString(expected.text));
+            FxBuffer text(0, 0);
+            FxBuilder builder;
+            EXPECT_EQ(builder.Build(&text, &file, FXSTRINGS_STRICT, 0), expected.status) << expected.text;
+            const FxDataObj* failing = expected.status == FXBUILD_OK ? nullptr : inPart ? note : &file;
+            EXPECT_EQ(builder.GetFailingObject(), failing);
+        }
+    }
+
+    std::string request = test::Fixture("banking/transfers_v1_rq");
+    request.insert(request.find("<MEMO>Deposit") + 13, "\n--B");
+    for (const char* boundary : {"B", "C"}) {
+        FxFile file;
+        file.SetBoundary(boundary);
+        auto* ofx = new FxFileRq;
+        EXPECT_EQ(test::Parse(request, *ofx), FXPARSE_OK);
+        file.AppendSubfile(ofx);
+        FxBuffer text(0, 0);
+        FxBuilder builder;
+        EXPECT_EQ(builder.Build(&text, &file, FXSTRINGS_STRICT, 1), *boundary == 'B' ? FXBUILD_BADVALUE : FXBUILD_OK);
+        EXPECT_EQ(builder.GetFailingObject(), *boundary == 'B' ? ofx : nullptr);
+    }
 }
 
 }  // namespace

@@ -191,14 +191,22 @@ TEST(Builder, WritesOnlySectionsThatReadBackWhole) {
 
 TEST(Builder, EndsHeaderLinesByItsOption) {
     const auto headers = [](FxBuilder& builder) {
-        builder.AddHeader(FXHEADER_DATA, "<x>");
+        builder.AddHeader(FXHEADER_DATA, "x&y");
         builder.AddHeader(FXHEADER_VERSION, "");
         return builder.AddBlankLine();
     };
-    EXPECT_EQ(Perform(headers), Ok("DATA:<x>\r\n\r\n"));
-    EXPECT_EQ(Perform(headers, {.lineEnding = FXCRLF_LF}), Ok("DATA:<x>\n\n"));
-    EXPECT_EQ(Perform(headers, {.lineEnding = FXCRLF_CR2}), Ok("DATA:<x>\r\r"));
-    EXPECT_EQ(Perform(headers, {.lineEnding = FXCRLF_AFTER_TEXT}), Ok("DATA:<x>"));
+    EXPECT_EQ(Perform(headers), Ok("DATA:x&y\r\n\r\n"));
+    EXPECT_EQ(Perform(headers, {.lineEnding = FXCRLF_LF}), Ok("DATA:x&y\n\n"));
+    EXPECT_EQ(Perform(headers, {.lineEnding = FXCRLF_CR2}), Ok("DATA:x&y\r\r"));
+    EXPECT_EQ(Perform(headers, {.lineEnding = FXCRLF_AFTER_TEXT}), Ok("DATA:x&y"));
+}
+
+TEST(Builder, RefusesAHeaderValueThatWouldNotStayOnItsLine) {
+    for (const FxString& value :
+         {FxString("NONE\r\nENCODING:UTF-8"), FxString("A\rB"), FxString("A\0B"sv), FxString("<OFX>")}) {
+        const auto header = [&](FxBuilder& builder) { return builder.AddHeader(FXHEADER_SECURITY, value); };
+        EXPECT_EQ(Perform(header), Outcome(FXBUILD_BADVALUE, "")) << value.View();
+    }
 }
 
 TEST(Builder, FailsWhenTheBufferRefusesEvenIfNobodyLooks) {
