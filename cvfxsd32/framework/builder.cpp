@@ -132,9 +132,12 @@ FxBuildStatus FxBuilder::AddString(const FxString& text, FxBuildStringMacroOpt m
         if (fx::scan::Any(content, kIsZero)) return FXBUILD_BADVALUE;
         return Add(fx::kCDataStart, content, fx::kCDataEnd, end);
     }
-    // One scan finds both a zero byte and markup; only a text that holds either is looked at again.
+    // One scan finds both a zero byte and markup; only a text that holds either is looked at again. Each test has a
+    // call of its own, since a test chosen at run time would be called through a pointer for every word.
     const bool mayEscape = isCData || macro == FXMACRO_ESCAPE;
-    if (!fx::scan::Any(content, mayEscape ? kMayNeedEscapeOrIsZero : kIsZero)) return Add(content, end);
+    const bool holdsEither =
+        mayEscape ? fx::scan::Any(content, kMayNeedEscapeOrIsZero) : fx::scan::Any(content, kIsZero);
+    if (!holdsEither) return Add(content, end);
     if (fx::scan::Any(content, kIsZero)) return FXBUILD_BADVALUE;
     if (!mayEscape) return Add(content, end);
     const FxBuildStatus status = AddEscaped(content);
