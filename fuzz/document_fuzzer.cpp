@@ -1,4 +1,6 @@
 // Treats the bytes as a request and as a reply, and does with each all that a host can.
+#include <set>
+
 #include "cvfxsd32/cvfxsd32.h"
 #include "fuzz/require.h"
 
@@ -39,8 +41,13 @@ void Exercise(FxBuffer& input) {
         Require(FxBuilder(FXCRLF_LF, option).Build(&bytes, &root, FXSTRINGS_LENIENT, 0, 0) == FXBUILD_OK);
     }
 
-    FxDataObj* object = &root;
-    FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_NONE);
+    // A host's loop over what the tree lacks ends, naming each tag once.
+    FxDataObj* object = nullptr;
+    std::set<FxTagID> named;
+    for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_NONE); tag != FXTAG_NONE;
+         tag = FxUtility::GetNextMissingRequiredTag(&root, &object, tag)) {
+        Require(object != nullptr && named.insert(tag).second);
+    }
     FxUtility::PatchCheckFreeOFX(&(object = &root), nullptr);
 
     const Text written(root, option);

@@ -64,7 +64,9 @@ fx::MissingTags& fx::MissingTags::AnyOfGroup(const Group& group) {
     }
     const auto first =
         std::ranges::find_if(group, [&](const auto& member) { return m_object.IsValidTag(TagOf(member)); });
-    return first == std::ranges::end(group) ? *this : Add(TagOf(*first));
+    if (first != std::ranges::end(group)) return Add(TagOf(*first));
+    m_lacksInvalid = m_lacksInvalid || std::ranges::begin(group) != std::ranges::end(group);
+    return *this;
 }
 
 fx::MissingTags& fx::MissingTags::EachAbsentOf(std::initializer_list<FxTagID> group) {
@@ -73,21 +75,36 @@ fx::MissingTags& fx::MissingTags::EachAbsentOf(std::initializer_list<FxTagID> gr
 
 fx::MissingTags& fx::MissingTags::EachAbsentOf(std::initializer_list<FxTagID> group, bool met) {
     if (met && !m_complete) return *this;
+    bool anyValid = false;
     for (const FxTagID tag : group) {
-        if (m_object.IsValidTag(tag)) IfAbsent(tag);
+        if (!m_object.IsValidTag(tag)) continue;
+        anyValid = true;
+        IfAbsent(tag);
     }
+    m_lacksInvalid = m_lacksInvalid || (!anyValid && !met && !m_complete);
     return *this;
 }
 
 // A tag named twice, as by a table that lists it for two versions, is passed over the second time.
 fx::MissingTags& fx::MissingTags::Add(FxTagID tag) {
-    if (m_next != FXTAG_NONE || tag == FXTAG_NONE) return *this;
+    if (tag == FXTAG_NONE) return *this;
+    if (!m_object.IsValidTag(tag)) {
+        m_lacksInvalid = true;
+        return *this;
+    }
+    m_namedValid = true;
+    if (m_next != FXTAG_NONE) return *this;
     if (m_seeking == FXTAG_NONE) {
         if (tag != m_after) m_next = tag;
     } else if (tag == m_seeking) {
         m_seeking = FXTAG_NONE;
     }
     return *this;
+}
+
+FxTagID fx::MissingTags::Next() const {
+    if (m_namedValid || !m_lacksInvalid) return m_next;
+    return m_after == FXTAG_NONE ? m_object.GetType() : FXTAG_NONE;
 }
 
 FxDataObj::~FxDataObj() {
@@ -185,7 +202,7 @@ uint16_t FxDataObj::IsValidTag(FxTagID tag) const { return GetBitValue(tag) != k
 
 uint16_t FxDataObj::IsTagRequired(FxTagID tag) { return HasValidTagIn(RequiredTagsOf(*this), tag); }
 
-uint16_t FxDataObj::AllRequiredPresent() { return MissingTagAfter(*this, FXTAG_NONE) == FXTAG_NONE; }
+uint16_t FxDataObj::AllRequiredPresent() { return !fx::MissingTags(*this, FXTAG_NONE).InRequiredTable().LacksAny(); }
 
 FxTagID FxDataObj::GetFirstMissingRequiredTag(FxTagID after) const { return MissingTagAfter(*this, after); }
 

@@ -79,7 +79,8 @@ public:
     virtual uint16_t IsTagRequired(FxTagID tag);
     /// Checks this object alone; `FxUtility::AllRequiredPresent` checks a tree.
     virtual uint16_t AllRequiredPresent();
-    /// The first missing tag for `FXTAG_NONE`, else the one that follows the missing tag `after`.
+    /// The first missing tag for `FXTAG_NONE`, else the one that follows the missing tag `after`; `FXTAG_NONE` after
+    /// the last and after a tag that the object does not lack.
     virtual FxTagID GetFirstMissingRequiredTag(FxTagID after = FXTAG_NONE) const;
     virtual uint16_t AnyValidPresent();
     virtual uint16_t OneValidPresent();

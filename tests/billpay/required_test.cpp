@@ -48,7 +48,8 @@ TEST(BillPayRequired, PaymentNamesItsPayeeInOneWay) {
                                 {{FXTAG_PAYEELSTID2, FXTAG_PAYEE2}, true},
                                 {{}, false, FXTAG_PAYEEID2},
                                 {{FXTAG_PAYEELSTID2, FXTAG_PAYEEID2, FXTAG_PAYEE2}, false}});
-    ExpectRule<FxPaymentInfo2>(1, {}, {{{}, false}});
+    // No payee is valid at version 1, so the object names itself
+    ExpectRule<FxPaymentInfo2>(1, {}, {{{}, false, FXTAG_PMTINFO2}});
 }
 
 TEST(BillPayRequired, NewPayeeHasAnIdAloneOrAnAddress) {

@@ -40,7 +40,9 @@ TEST_F(Utility, FindsMissingTagsDepthFirst) {
     EXPECT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_NONE), FXTAG_CODE);
     EXPECT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_CODE), FXTAG_MEMO);
     EXPECT_EQ(object, &deep);
-    EXPECT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_MEMO), FXTAG_NONE);
+    EXPECT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_MEMO), FXTAG_NAME);
+    EXPECT_EQ(object, &later);
+    EXPECT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &object, FXTAG_NAME), FXTAG_NONE);
     EXPECT_EQ(object, nullptr);
 
     root.required = {{FXTAG_OFX, FXVERSIONS_ALL}};

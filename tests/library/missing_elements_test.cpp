@@ -2,6 +2,7 @@
 // whole header block. Whatever the check then finds missing, its warning names: by the tag, or a header by its name.
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "cvfxsd32/cvfxsd32.h"
 #include "tests/docs/code_blocks.h"
@@ -200,10 +201,10 @@ std::unique_ptr<FxDataObj> PaymentWith(const Tags& present) {
     return payment;
 }
 
-// A host walks a tree as `for (tag = Next(root, &found, 0); tag; tag = Next(root, &found, tag))`. Every object is
-// asked with the same tag, so the walk goes on to a later object only where that one also lacks the tag at which the
-// earlier ended; otherwise it ends with the first object's last tag.
-TEST(MissingElement, WalkOfATreeEnds) {
+// A host walks a tree as `for (tag = Next(root, &found, 0); tag; tag = Next(root, &found, tag))`, which hands the walk
+// back only the last tag. It gives every tag that the tree lacks once, depth first, with the first object that lacks
+// it.
+TEST(MissingElement, WalkOfATreeGoesOnToTheNextIncompleteObject) {
     using Step = std::pair<FxTagID, FxTagID>;  // the tag and the type of the object that lacks it
     const Tags stopNeedsRange = {FXTAG_BANKACCTFROM};
     const Tags paymentNeedsPayAcct = {FXTAG_BANKACCTFROM, FXTAG_TRNAMT, FXTAG_DTDUE, FXTAG_PAYEEID};
@@ -215,11 +216,17 @@ TEST(MissingElement, WalkOfATreeEnds) {
     } cases[] = {
         {StopCheckWith(stopNeedsRange),
          PaymentWith(paymentNeedsPayAcct),
-         {{FXTAG_CHKRANGE, FXTAG_STPCHKRQ}, {FXTAG_CHKDESC, FXTAG_STPCHKRQ}}},
-        {PaymentWith(paymentNeedsPayAcct), StopCheckWith(stopNeedsRange), {{FXTAG_PAYACCT, FXTAG_PMTINFO}}},
+         {{FXTAG_CHKRANGE, FXTAG_STPCHKRQ}, {FXTAG_CHKDESC, FXTAG_STPCHKRQ}, {FXTAG_PAYACCT, FXTAG_PMTINFO}}},
+        {PaymentWith(paymentNeedsPayAcct),
+         StopCheckWith(stopNeedsRange),
+         {{FXTAG_PAYACCT, FXTAG_PMTINFO}, {FXTAG_CHKRANGE, FXTAG_STPCHKRQ}, {FXTAG_CHKDESC, FXTAG_STPCHKRQ}}},
         {PaymentWith(paymentNeedsAccount),
          StopCheckWith({}),
          {{FXTAG_BANKACCTFROM, FXTAG_PMTINFO}, {FXTAG_CHKRANGE, FXTAG_STPCHKRQ}, {FXTAG_CHKDESC, FXTAG_STPCHKRQ}}},
+        // Too much: two payees, which the walk of the object names by its own tag
+        {PaymentWith({FXTAG_BANKACCTFROM, FXTAG_TRNAMT, FXTAG_PAYACCT, FXTAG_DTDUE, FXTAG_PAYEEID, FXTAG_PAYEE}),
+         StopCheckWith(stopNeedsRange),
+         {{FXTAG_PMTINFO, FXTAG_PMTINFO}, {FXTAG_CHKRANGE, FXTAG_STPCHKRQ}, {FXTAG_CHKDESC, FXTAG_STPCHKRQ}}},
     };
     for (auto& [first, second, steps] : cases) {
         Holder root;
@@ -234,6 +241,139 @@ TEST(MissingElement, WalkOfATreeEnds) {
         }
         EXPECT_EQ(walked, steps);
         EXPECT_EQ(found, nullptr);
+    }
+}
+
+/// Every tag that a host's loop over the tree names, each with the object named with it, or a shorter list than the
+/// tags the tree could name when the loop did not end.
+std::vector<std::pair<FxTagID, FxDataObj*>> WalkOfTree(FxDataObj& root) {
+    constexpr size_t kMostSteps = 200;
+    std::vector<std::pair<FxTagID, FxDataObj*>> walked;
+    FxDataObj* found = reinterpret_cast<FxDataObj*>(uintptr_t{0xDEAD});  // a host may pass it uninitialised
+    for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE); tag != FXTAG_NONE;
+         tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
+        walked.emplace_back(tag, found);
+        if (walked.size() > kMostSteps) break;
+    }
+    EXPECT_EQ(found, nullptr);
+    return walked;
+}
+
+/// What a loop may name: a tag that is valid for the object and absent from it, or, where none would make it complete,
+/// its own tag.
+bool MayBeNamedIn(FxTagID tag, FxDataObj* object) {
+    return object && (tag == object->GetType() || (object->IsValidTag(tag) && !object->ValidateTag(tag)));
+}
+
+// Replies shaped as institutions send them, incomplete in more than one object. Of the first, the loop went back and
+// forth between the statement end and the statement, which lack the same tags in other orders; of the second, it
+// ended with the wrapper's TRNUID.
+TEST(MissingElement, WalkOfAReplyNamesEachIncompleteObject) {
+    constexpr char kSignOn[] =
+        "<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>20261229120000"
+        "<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>";
+    const struct {
+        std::string body;
+        std::vector<std::pair<FxTagID, FxTagID>> steps;  // the tag and the type of the object that lacks it
+    } cases[] = {
+        {"<BANKMSGSRSV1>"
+         "<STMTENDTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTENDRS></STMTENDRS></STMTENDTRNRS>"
+         "<STMTTRNRS><TRNUID>2<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS></STMTRS></STMTTRNRS>"
+         "</BANKMSGSRSV1></OFX>",
+         {{FXTAG_BANKACCTFROM, FXTAG_STMTENDRS}, {FXTAG_CURDEF, FXTAG_STMTENDRS}, {FXTAG_LEDGERBAL, FXTAG_STMTRS}}},
+        {"<INVSTMTMSGSRSV1><INVSTMTTRNRS><STATUS><CODE>0<SEVERITY>INFO</STATUS>"
+         "<INVSTMTRS><DTASOF>20261228<CURDEF>USD<INVACCTFROM><BROKERID>broker.example<ACCTID>7001</INVACCTFROM>"
+         "<INVTRANLIST></INVTRANLIST></INVSTMTRS></INVSTMTTRNRS></INVSTMTMSGSRSV1></OFX>",
+         {{FXTAG_TRNUID, FXTAG_INVSTMTTRNRS}, {FXTAG_DTSTART, FXTAG_INVTRANLIST}, {FXTAG_DTEND, FXTAG_INVTRANLIST}}},
+    };
+    for (const auto& [body, steps] : cases) {
+        FxFileRs file;
+        EXPECT_EQ(test::Parse(std::string(test::kDefaultHeader) + kSignOn + body, file), FXPARSE_OK) << body;
+        std::vector<std::pair<FxTagID, FxTagID>> walked;
+        for (const auto& [tag, found] : WalkOfTree(file)) walked.emplace_back(tag, found->GetType());
+        EXPECT_EQ(walked, steps) << body;
+    }
+}
+
+/// Lends its two children.
+struct Pair : FxDataObj {
+    FxDataObj* GetChild(uint16_t index) const override { return index == 0 ? first : second; }
+    uint16_t GetNumberOfChildren() const override { return 2; }
+
+    FxDataObj* first = nullptr;
+    FxDataObj* second = nullptr;
+};
+
+/// An object of every class that the factory makes, with nothing set: of a class made without a type, one of each type
+/// that changes its tables.
+std::vector<std::unique_ptr<FxDataObj>> EveryEmptyObject(uint16_t version) {
+    FxDataObjFactory factory(version);
+    std::vector<std::unique_ptr<FxDataObj>> objects;
+    const auto validOf = [](const FxDataObj& object) {
+        FxArrayOfTags table;
+        object.GetArrayOfValidTags(table);
+        return std::pair(table.entries, table.count);
+    };
+#define FX_CLASS(name, tag)                                                       \
+    objects.emplace_back(factory.New##name());                                    \
+    if (FXTAG_##tag == FXTAG_NONE) {                                              \
+        const auto typeless = validOf(*objects.back());                           \
+        for (uint32_t type = 1; type < fx::kTagIdLimit; ++type) {                 \
+            std::unique_ptr<FxDataObj> typed(factory.New##name());                \
+            typed->SetType(static_cast<FxTagID>(type));                           \
+            if (validOf(*typed) != typeless) objects.push_back(std::move(typed)); \
+        }                                                                         \
+    }
+#include "cvfxsd32/framework/classes.def"
+#undef FX_CLASS
+    return objects;
+}
+
+// Two incomplete objects that lack the same tags in other orders sent the walk back and forth between them. Only
+// objects that lack a tag in common could do that, so those pairs are walked, and each object alone.
+TEST(MissingElement, WalkOfEveryPairOfEmptyObjectsEnds) {
+    for (const uint16_t version : {1, 2}) {
+        std::vector<std::pair<std::unique_ptr<FxDataObj>, std::set<FxTagID>>> incomplete;
+        for (std::unique_ptr<FxDataObj>& object : EveryEmptyObject(version)) {
+            SCOPED_TRACE(testing::Message() << fx::TagName(object->GetType()) << " of version " << version);
+            std::set<FxTagID> lacking;
+            for (FxTagID tag = FXTAG_NONE; (tag = object->GetFirstMissingRequiredTag(tag)) != FXTAG_NONE;) {
+                ASSERT_TRUE(MayBeNamedIn(tag, object.get())) << fx::TagName(tag);
+                ASSERT_TRUE(lacking.insert(tag).second) << fx::TagName(tag);
+            }
+            // One without a type has no tag to name
+            if (object->GetType() != FXTAG_NONE) {
+                EXPECT_EQ(object->AllRequiredPresent() == 0, !lacking.empty());
+            }
+            if (!object->AllRequiredPresent()) incomplete.emplace_back(std::move(object), std::move(lacking));
+        }
+        ASSERT_GT(incomplete.size(), 500u);
+
+        size_t walks = 0;
+        size_t unended = 0;
+        Pair pair;
+        pair.SetMsgSetVersion(version);
+        for (const auto& [first, firstLacks] : incomplete) {
+            for (const auto& [second, secondLacks] : incomplete) {
+                const bool alone = first == second;
+                if (!alone &&
+                    std::ranges::none_of(secondLacks, [&](FxTagID tag) { return firstLacks.contains(tag); })) {
+                    continue;
+                }
+                pair.first = first.get();
+                pair.second = alone ? nullptr : second.get();
+                const auto walked = WalkOfTree(pair);
+                std::set<FxTagID> named;
+                for (const auto& [tag, found] : walked) {
+                    named.insert(tag);
+                    EXPECT_TRUE(MayBeNamedIn(tag, found)) << fx::TagName(tag);
+                }
+                ++walks;
+                unended += named.size() != walked.size();
+            }
+        }
+        EXPECT_GT(walks, 10'000u);
+        EXPECT_EQ(unended, 0u) << "version " << version;
     }
 }
 

@@ -11,7 +11,8 @@ namespace fx {
 
 /// Offered, in the rule's order, what an object's rule finds missing, it keeps the tag that follows `after`: the first
 /// for `FXTAG_NONE`, and none after the last or when `after` is not among them. So a walk from one tag to the next
-/// ends.
+/// ends. It names only tags that are valid for the object. Where the rule lacks something that no valid tag would
+/// give, as a payee at a version that has none, and names nothing else, it names the object's own tag.
 class MissingTags {
 public:
     /// `complete` says that the object's rule holds, which only `EachAbsentOf` asks.
@@ -33,7 +34,9 @@ public:
     /// A tag that the rule lacks in a way of its own.
     MissingTags& Add(FxTagID tag);
 
-    FxTagID Next() const { return m_next; }
+    FxTagID Next() const;
+    /// Whether the rule lacks anything, named or not.
+    bool LacksAny() const { return m_namedValid || m_lacksInvalid; }
 
 private:
     template <class Group>
@@ -44,6 +47,8 @@ private:
     FxTagID m_seeking;  ///< `FXTAG_NONE` once `after` has been passed
     const bool m_complete;
     FxTagID m_next = FXTAG_NONE;
+    bool m_namedValid = false;    ///< a valid tag was offered
+    bool m_lacksInvalid = false;  ///< the rule lacks something that no valid tag gives
 };
 
 /// Whether the class's own rule holds, for its walk, which is const: the rule changes nothing. The call is not virtual,
