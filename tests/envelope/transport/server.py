@@ -7,6 +7,7 @@ import pathlib
 import select
 import socket
 import sys
+import urllib.parse
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).parents[2] / "support"))
@@ -37,6 +38,10 @@ class Handler(loopback.Handler):
             case ["cut", where]:
                 self.wfile.write(CUT_REPLIES[where])
                 self.close_connection = True
+            case ["length", declared]:
+                declared = urllib.parse.unquote_to_bytes(declared)
+                self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Length: %s\r\n\r\n%s" % (declared, TEXT[:273]))
+                self.close_connection = True
 
     do_GET = do_POST
 
@@ -56,6 +61,9 @@ CUT_REPLIES = {
     "body": b"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ntext",
     "chunks": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\ntext\r\n",
 }
+
+
+TEXT = b"".join(b"<TRNAMT>%d.%02d\n" % (i * i % 9973, i % 97) for i in range(400))
 
 with loopback.serving(Handler, *sys.argv[1:]) as url:
     print(url, flush=True)
