@@ -254,12 +254,14 @@ size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t count, void* self) {
     return file.Size() + count <= kMaxHeaderBytes && file.Append(line) ? count : 0;
 }
 
-// libcurl reads a length beyond its range as none, so that a reply cut short seems whole. A refusal here comes before
+// libcurl reads a length beyond its range as none, so that a reply cut short seems whole, and it decodes whatever
+// transfer coding a reply names, asked for or not, into as many bytes as the coding makes. A refusal here comes before
 // any of the body.
 bool HttpTransfer::TakesFraming(std::string_view line) {
     const std::string_view name = line.substr(0, line.find(':'));
     if (name.size() == line.size()) return true;
     const std::string_view value = ValueOf(line);
+    if (ascii::EqualsIgnoringCase(name, "Transfer-Encoding")) return ascii::EqualsIgnoringCase(value, "chunked");
     if (!ascii::EqualsIgnoringCase(name, "Content-Length")) return true;
     const std::optional<uint32_t> length = LengthOf(value);
     if (!length || (m_length && *m_length != *length)) return false;

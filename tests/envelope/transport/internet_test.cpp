@@ -125,6 +125,42 @@ TEST(Internet, ReplyShorterThanItsLengthOrWithALengthThatCannotBeReadFails) {
     });
 }
 
+TEST(Internet, ReplyWithATransferCodingOtherThanChunkedFailsBeforeItsBodyIsTaken) {
+    const struct {
+        const char* coding;
+        FxNetStatus result;
+    } cases[] = {
+        {"gzip,chunked,cut", FXNET_FAILED},  // half of a gzip stream in whole chunks
+        {"gzip,chunked", FXNET_FAILED},
+        {"gzip", FXNET_FAILED},  // 4 MiB of zeros in 4 kB
+        {"chunked", FXNET_OK},
+        {"Chunked", FXNET_OK},
+    };
+    OverHttpAndHttps([&](const Server& server) {
+        Host host;
+        uintptr_t received = 0;
+        host.onProgress = [&](FxOpCode, uintptr_t count, uintptr_t) { received = std::max(received, count); };
+        ASSERT_EQ(host.request->Get(server.Url("/coded/plain").c_str()), FXNET_OK);
+        const std::optional<std::string> text = host.Reply();
+        ASSERT_TRUE(text);
+        for (const auto& [coding, result] : cases) {
+            SCOPED_TRACE(coding);
+            received = 0;
+            EXPECT_EQ(host.request->Get(server.Url("/coded/").append(coding).c_str()), result);
+            if (result == FXNET_OK) {
+                EXPECT_EQ(host.Reply(), text);
+            } else {
+                EXPECT_EQ(host.Status(), Status(0, WR_BADRESPONSE));
+                EXPECT_EQ(received, 0u);
+            }
+        }
+
+        // A content coding is the body's own, and stays as it came.
+        ASSERT_EQ(host.request->Get(server.Url("/coded/content-gzip").c_str()), FXNET_OK);
+        EXPECT_TRUE(host.Reply().value_or("").starts_with("\x1F\x8B"));
+    });
+}
+
 TEST(Internet, ServerThatDoesNotAnswer) {
     Server server;
     Host host;
