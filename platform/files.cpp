@@ -8,21 +8,25 @@ namespace {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
-// A file that was there before keeps its mode until it is given another. One of the user's own that takes none lies on
-// a medium without modes, such as a memory stick. A device is left as it is.
-bool MakePrivate(int descriptor) {
+// Only a regular file is written: a link could name any file of the user's, and the opening of a FIFO waits for its
+// reader. A file that was there before keeps its mode until it is given another. One of the user's own that takes none
+// lies on a medium without modes, such as a memory stick.
+bool IsPrivateRegularFile(int descriptor) {
     struct stat status;
-    if (fstat(descriptor, &status) != 0) return false;
-    return !S_ISREG(status.st_mode) || fchmod(descriptor, kOwnerOnly) == 0 || status.st_uid == geteuid();
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (fchmod(descriptor, kOwnerOnly) != 0 && status.st_uid != geteuid()) return false;
+    const int flags = fcntl(descriptor, F_GETFL);
+    return flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
 }  // namespace
 
 std::FILE* _CVfopen(const char* path, const char* mode, const char*, int) {
     const bool writes = mode[0] == 'w';
-    const int descriptor = open(path, O_CLOEXEC | (writes ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY), kOwnerOnly);
+    const int flags = writes ? O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK : O_RDONLY;
+    const int descriptor = open(path, O_CLOEXEC | flags, kOwnerOnly);
     if (descriptor < 0) return nullptr;
-    std::FILE* stream = !writes || MakePrivate(descriptor) ? fdopen(descriptor, mode) : nullptr;
+    std::FILE* stream = !writes || IsPrivateRegularFile(descriptor) ? fdopen(descriptor, mode) : nullptr;
     if (stream) {
         std::setvbuf(stream, nullptr, _IONBF, 0);  // a stream's own buffer would never be wiped
     } else {

@@ -8,7 +8,8 @@
 namespace Util {
 
 /// A stream, of mode "rb" or "wb", for the caller to close; null when the file cannot be opened. A file that this
-/// writes is private to the user, since requests and replies hold passwords and account data.
+/// writes is private to the user, since requests and replies hold passwords and account data, and it writes only a
+/// regular file, not through a symbolic link.
 std::FILE* _CVfopen(const char* path, const char* mode, const char* sourceFile = __builtin_FILE(),
                     int line = __builtin_LINE());
 

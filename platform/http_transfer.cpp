@@ -37,6 +37,24 @@ bool LineForLibcurl(std::string_view line, FxString& given) {
     return given.Assign(line.substr(0, colon)) && given.Append(";");
 }
 
+// A header line's value, without the blanks around it and the line end.
+std::string_view ValueOf(std::string_view line) {
+    constexpr std::string_view kAround = " \t\r\n";
+    std::string_view value = line.substr(line.find(':') + 1);
+    value.remove_prefix(std::min(value.find_first_not_of(kAround), value.size()));
+    value.remove_suffix(value.size() - (value.find_last_not_of(kAround) + 1));
+    return value;
+}
+
+// The length that a reply declares, if it is a number that a buffer could hold.
+std::optional<uint32_t> LengthOf(std::string_view digits) {
+    uint64_t length = 0;
+    for (const char c : digits) {
+        if (!ascii::IsDigit(c) || (length = length * 10 + (c - '0')) > FxBuffer::kMaxSize) return std::nullopt;
+    }
+    return digits.empty() ? std::nullopt : std::optional<uint32_t>(length);
+}
+
 Handle<char, curl_free> PartOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
     curl_url_get(url, part, &text, flags);
@@ -189,6 +207,7 @@ WebRelayStatus HttpTransfer::OutcomeOf(CURLcode result) const {
     long code = 0;
     curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &code);
     if (code > kHttpOk) return static_cast<WebRelayStatus>(WR_HTTP_ANSWER + code);
+    if (m_isRefused) return WR_BADRESPONSE;  // rather than libcurl's write error
     if (result != CURLE_OK) return StatusOf(result);
     if (code != kHttpOk) return WR_BADRESPONSE;
     return m_hasAllHeaders ? WR_OK : WR_CONNECTIONLOST;  // libcurl lets a reply end within its headers
@@ -224,10 +243,30 @@ size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t count, void* self) {
     const std::string_view line(bytes, count);
     if (line.starts_with("HTTP/")) {  // what came before a status line belonged to an interim answer
         transfer.m_hasAllHeaders = false;
+        transfer.m_length.reset();
         return file.Truncate() ? count : 0;
     }
     if (line == "\r\n" || line == "\n") transfer.m_hasAllHeaders = true;
+    if (!transfer.TakesFraming(line)) {
+        transfer.m_isRefused = true;
+        return 0;
+    }
     return file.Size() + count <= kMaxHeaderBytes && file.Append(line) ? count : 0;
+}
+
+// libcurl reads a length beyond its range as none, so that a reply cut short seems whole, and it decodes whatever
+// transfer coding a reply names, asked for or not, into as many bytes as the coding makes. A refusal here comes before
+// any of the body.
+bool HttpTransfer::TakesFraming(std::string_view line) {
+    const std::string_view name = line.substr(0, line.find(':'));
+    if (name.size() == line.size()) return true;
+    const std::string_view value = ValueOf(line);
+    if (ascii::EqualsIgnoringCase(name, "Transfer-Encoding")) return ascii::EqualsIgnoringCase(value, "chunked");
+    if (!ascii::EqualsIgnoringCase(name, "Content-Length")) return true;
+    const std::optional<uint32_t> length = LengthOf(value);
+    if (!length || (m_length && *m_length != *length)) return false;
+    m_length = length;
+    return true;
 }
 
 size_t HttpTransfer::OnBody(char* bytes, size_t, size_t count, void* self) {

@@ -45,6 +45,8 @@ private:
     bool AddHeader(std::string_view line);
     void ReportProgress();
     WebRelayStatus OutcomeOf(CURLcode result) const;
+    /// False for a header that frames the reply in a way that is refused.
+    bool TakesFraming(std::string_view line);
 
     static int OnConnected(void* self, char*, char*, int, int);
     static size_t OnHeader(char* bytes, size_t, size_t count, void* self);
@@ -67,9 +69,11 @@ private:
 
     FxOpCode m_phase = FXOP_CONNECTING;
     std::optional<WebRelayStatus> m_outcome;
+    std::optional<uint32_t> m_length;  // that the answer declares
     bool m_isSecure = true;
     bool m_isStarted = false;
     bool m_hasAllHeaders = false;
+    bool m_isRefused = false;  // for its framing
 };
 
 }  // namespace fx

@@ -23,9 +23,11 @@ public:
     uint16_t AddExpectedSSLCertID(const char*, uint16_t) override { return 1; }
     uint16_t AddExpectedSSLCertName(const FxString&) override { return 1; }
 
-    /// Takes RECV.DAT as the reply. It succeeds even without that file; `GetReplySize` tells.
+    /// Takes RECV.DAT as the reply, even one left from an earlier exchange. It succeeds without that file too;
+    /// `GetReplySize` tells.
     FxNetStatus Get(const FxString& url) override;
-    /// Writes SEND.DAT, which only its owner can read, asks the user, and after a yes goes on with `Get`.
+    /// Writes SEND.DAT, which only its owner can read, asks the user, and after a yes goes on with `Get`. A SEND.DAT
+    /// that is a symbolic link or anything but a regular file is not written, and gives `FXNET_INITFAILED`.
     FxNetStatus Send(const FxString& url, FxBuffer* request) override;
 
     FxNetStatus GetReplySize(uint32_t& size) override;

@@ -55,7 +55,8 @@ public:
     virtual uint16_t DoNetworkSetup() = 0;
 
     virtual void SetAgentName(const FxString& name) { m_agentName = name; }
-    /// The folder in which replies wait until they are loaded; empty for the machine's temporary folder.
+    /// The folder in which replies, of up to 4,000,000,000 bytes, wait until they are loaded; empty for the machine's
+    /// temporary folder.
     virtual void SetTempFilePath(const FxString& path) { m_tempFilePath = path; }
 
     virtual void SetLogCallback(FxNetLogCallback callback) { m_logCallback = callback; }

@@ -49,16 +49,17 @@ FxNetStatus FxNetRequest::SendPlusHeadersContent(const FxString& url, FxBuffer* 
     return SendPlusHeaders(url, request, headers);
 }
 
+// An empty file is no reply, as an empty answer from a server is none.
 FxNetStatus FxNetRequest::GetReplySize(uint32_t& size) {
     const fx::ReplyFile file(PathOf(m_fileUrl));
-    if (!file.IsOpen() || file.Size() > FxBuffer::kMaxSize) return FXNET_NOREPLY;
+    if (!file.IsOpen() || file.Size() == 0 || file.Size() > FxBuffer::kMaxSize) return FXNET_NOREPLY;
     size = static_cast<uint32_t>(file.Size());
     return FXNET_OK;
 }
 
 FxNetStatus FxNetRequest::LoadReply(FxBuffer* reply) {
     fx::ReplyFile file(PathOf(m_fileUrl));
-    return reply && file.IsOpen() ? file.Replace(*reply) : FXNET_LOADFAILED;
+    return reply && file.IsOpen() && file.Size() != 0 ? file.Replace(*reply) : FXNET_LOADFAILED;
 }
 
 uint16_t FxNetRequest::HasFileScheme(const char* url) {

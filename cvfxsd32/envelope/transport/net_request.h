@@ -31,7 +31,7 @@ public:
     /// 0 accepts any chain and host name; expected ids and names still apply.
     virtual uint16_t SetSSLVerifyCert(uint16_t /*verify*/) { return 0; }
 
-    /// A file is not looked at until its size is asked for.
+    /// A file is not looked at until its size is asked for. An empty one is no reply.
     virtual FxNetStatus Get(const FxString& url);
     virtual FxNetStatus Send(const FxString& url, FxBuffer* request) = 0;
     virtual FxNetStatus SendPlusHeaders(const FxString& url, FxBuffer* request, char* headers);

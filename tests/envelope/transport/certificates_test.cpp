@@ -17,28 +17,20 @@ protected:
         const char* origin = "https://localhost";
     };
 
-    Certificates() {
-        const std::string script = "'" FX_TESTS_DIR "/support/make_certificates.sh' '" + m_folder.Path() + "'";
-        EXPECT_EQ(std::system((script + " expired wrong-host forged client-only untrusted").c_str()), 0);
-        setenv("SSL_CERT_FILE", m_folder.PathOf("root.pem").c_str(), 1);  // the machine's store
-    }
-
-    ~Certificates() override { unsetenv("SSL_CERT_FILE"); }
-
     Setup Root(const std::string& name, int16_t id) {
-        return [der = m_folder.Read(name + ".der"), id](auto& request) {
+        return [der = m_authority.Read(name + ".der"), id](auto& request) {
             EXPECT_TRUE(request.AddTrustedRootBER(der.data(), der.size(), id));
         };
     }
 
     Setup RootText(const std::string& name, int16_t id) {
-        return [text = m_folder.Read(name + ".b64"), id](auto& request) {
+        return [text = m_authority.Read(name + ".b64"), id](auto& request) {
             EXPECT_TRUE(request.AddTrustedRoot(text.data(), text.size(), id));
         };
     }
 
     Setup Id(const std::string& name) {
-        return [id = m_folder.Read(name + ".sha1")](auto& request) {
+        return [id = m_authority.Read(name + ".sha1")](auto& request) {
             EXPECT_TRUE(request.AddExpectedSSLCertID(id.data(), id.size()));
         };
     }
@@ -53,7 +45,7 @@ protected:
 
     /// Runs the cases against a server that shows the certificate, and that must hear only from those that succeed.
     void Check(const std::string& certificate, const std::vector<Case>& cases) {
-        Server server(m_folder.PathOf(certificate).c_str());
+        Server server(m_authority.PathOf(certificate).c_str());
         const std::string url = server.Url("/echo");
         size_t successes = 0;
         for (const Case& c : cases) {
@@ -68,7 +60,7 @@ protected:
         EXPECT_EQ(server.Stop().size(), successes);
     }
 
-    test::ScratchFolder m_folder;
+    test::LoopbackAuthority m_authority{"expired wrong-host forged client-only untrusted"};
 };
 
 const std::string kAccepted = "3 HVN: Received trusted root ";
@@ -124,7 +116,7 @@ TEST_F(Certificates, EachCertificateMustBeMeantForItsUse) {
 }
 
 TEST_F(Certificates, ServerBehindAProxyIsCheckedUnderItsOwnName) {
-    Server server(m_folder.PathOf("wrong-host").c_str());
+    Server server(m_authority.PathOf("wrong-host").c_str());
     Server proxy;
     const std::string url = server.Url("/echo");
     const std::string portAndPath = url.substr(url.rfind(':'));
@@ -155,7 +147,7 @@ TEST_F(Certificates, PinsApplyWithAndWithoutVerification) {
 }
 
 TEST_F(Certificates, EachTransferIsCheckedAnewBeforeItIsSent) {
-    Server server(m_folder.PathOf("localhost").c_str());
+    Server server(m_authority.PathOf("localhost").c_str());
     Host host;
     EXPECT_EQ(host.Send(server.Url("/echo"), "secret"), FXNET_OK);
     EXPECT_EQ(host.Reply(), "secret");

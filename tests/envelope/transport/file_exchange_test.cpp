@@ -1,6 +1,9 @@
 #include "cvfxsd32/envelope/transport/file_exchange.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/scratch_folder.h"
 
@@ -72,6 +75,33 @@ TEST_F(FileExchange, DoesNotAskWhenTheRequestCannotBeWritten) {
     fs::remove(folder.PathOf("SEND.DAT"));
     fs::create_symlink("/dev/full", folder.PathOf("SEND.DAT"));
     EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(FileExchange, WritesTheRequestOnlyIntoARegularFileOfItsOwn) {
+    const std::string sendDat = folder.PathOf("SEND.DAT");
+    folder.Write("kept", "the user's own");
+    const fs::perms mode = fs::status(folder.PathOf("kept")).permissions();
+
+    // With a reader the FIFO would take the request at once; without one its opening would wait for ever.
+    ASSERT_EQ(mkfifo(sendDat.c_str(), S_IRUSR | S_IWUSR), 0);
+    const int reader = open(sendDat.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_EQ(Send("", &request), FXNET_INITFAILED);
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
+    EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
+    fs::remove(sendDat);
+
+    for (const char* target : {"kept", "created"}) {
+        SCOPED_TRACE(target);
+        fs::create_symlink(folder.PathOf(target), sendDat);
+        EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
+        fs::remove(sendDat);
+    }
+    EXPECT_EQ(folder.Read("kept"), "the user's own");
+    EXPECT_EQ(fs::status(folder.PathOf("kept")).permissions(), mode);
+    EXPECT_FALSE(fs::exists(folder.PathOf("created")));
     EXPECT_TRUE(questions.empty());
 }
 

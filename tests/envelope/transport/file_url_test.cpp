@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(FileReply, ReplacesWhatTheBufferHeld) {
-    for (const std::string& content : {std::string(30'000, 'x'), std::string("short"), std::string()}) {
+    for (const std::string& content : {std::string(30'000, 'x'), std::string("short")}) {
         folder.Write("reply.ofx", content);
         buffer += "earlier bytes";
         Get(folder.PathOf("reply.ofx"));
@@ -93,14 +93,18 @@ TEST_F(FileReply, ReplacesWhatTheBufferHeld) {
     }
 }
 
-TEST_F(FileReply, IsMissingWithoutARegularFileOrAfterAnotherScheme) {
+TEST_F(FileReply, IsMissingWithoutARegularFileThatHoldsOneOrAfterAnotherScheme) {
+    buffer += "earlier bytes";
     const auto expectNone = [&] {
         EXPECT_EQ(request.GetReplySize(size), FXNET_NOREPLY);
         EXPECT_EQ(request.LoadReply(&buffer), FXNET_LOADFAILED);
+        EXPECT_EQ(buffer.View(), "earlier bytes");
     };
     Get(folder.Path());
     expectNone();
     Get(folder.PathOf("reply.ofx"));
+    expectNone();
+    folder.Write("reply.ofx", "");
     expectNone();
     folder.Write("reply.ofx", "text");
     EXPECT_EQ(request.Get("https://bank.example/"), FXNET_BADSCHEME);

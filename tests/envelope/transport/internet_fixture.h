@@ -66,6 +66,27 @@ private:
     std::string m_url;
 };
 
+/// Throw-away certificates from make_certificates.sh: "root", "localhost" that it signed, and the others named. The
+/// machine's store holds only the root while the object lives.
+class LoopbackAuthority {
+public:
+    explicit LoopbackAuthority(const std::string& others = "") {
+        const std::string script =
+            "'" FX_TESTS_DIR "/support/make_certificates.sh' '" + m_folder.Path() + "' " + others;
+        if (std::system(script.c_str()) != 0) throw std::runtime_error("cannot make the certificates");
+        setenv("SSL_CERT_FILE", m_folder.PathOf("root.pem").c_str(), 1);
+    }
+
+    ~LoopbackAuthority() { unsetenv("SSL_CERT_FILE"); }
+
+    /// A file, such as "root.der"; a bare name is what a server is given.
+    std::string PathOf(const std::string& name) const { return m_folder.PathOf(name); }
+    std::string Read(const std::string& name) const { return m_folder.Read(name); }
+
+private:
+    ScratchFolder m_folder;
+};
+
 /// A connected access object with one request. It keeps its log, and checks that it leaves no file behind.
 struct Host : HVNNetAccess {
     Host() {

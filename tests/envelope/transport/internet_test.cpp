@@ -81,6 +81,86 @@ TEST(Internet, OutcomesGiveTheirResultAndStatusAndLeaveNoReply) {
     EXPECT_EQ(server.Stop().size(), std::size(cases)) << "a redirect was followed, or a request repeated";
 }
 
+/// Runs `check` against a server over HTTP, then against one over HTTPS.
+void OverHttpAndHttps(const std::function<void(const Server& server)>& check) {
+    const test::LoopbackAuthority authority;
+    for (const std::string& certificate : {std::string(), authority.PathOf("localhost")}) {
+        SCOPED_TRACE(certificate.empty() ? "http" : "https");
+        const Server server(certificate.empty() ? nullptr : certificate.c_str());
+        check(server);
+    }
+}
+
+TEST(Internet, ReplyShorterThanItsLengthOrWithALengthThatCannotBeReadFails) {
+    const struct {
+        const char* declared;  // before the 273 bytes that the server sends and its close
+        FxNetStatus result;
+        uint32_t raw;
+    } cases[] = {
+        {"273", FXNET_OK, WR_OK},
+        {"%20%09273%20", FXNET_OK, WR_OK},
+        {"0273%0D%0AContent-Length:%20273", FXNET_OK, WR_OK},
+        {"274", FXNET_FAILED, WR_CONNECTIONLOST},
+        {"4000000000", FXNET_FAILED, WR_CONNECTIONLOST},
+        {"4000000001", FXNET_FAILED, WR_BADRESPONSE},  // more than a reply may hold
+        {"9223372036854775807", FXNET_FAILED, WR_BADRESPONSE},
+        {"9223372036854775808", FXNET_FAILED, WR_BADRESPONSE},
+        {"18446744073709551616", FXNET_FAILED, WR_BADRESPONSE},
+        {"99999999999999999999999", FXNET_FAILED, WR_BADRESPONSE},
+        {"273x", FXNET_FAILED, WR_BADRESPONSE},
+        {"273,%20273", FXNET_FAILED, WR_BADRESPONSE},
+        {"+273", FXNET_FAILED, WR_BADRESPONSE},
+        {"-1", FXNET_FAILED, WR_BADRESPONSE},
+        {"", FXNET_FAILED, WR_BADRESPONSE},
+        {"999%0D%0AContent-Length:%20273", FXNET_FAILED, WR_BADRESPONSE},
+    };
+    OverHttpAndHttps([&](const Server& server) {
+        Host host;
+        for (const auto& [declared, result, raw] : cases) {
+            SCOPED_TRACE(declared);
+            EXPECT_EQ(host.Send(server.Url("/length/") + declared), result);
+            EXPECT_EQ(host.Status().second, raw);
+            EXPECT_EQ(host.Reply().value_or("").size(), result == FXNET_OK ? 273u : 0u);
+        }
+    });
+}
+
+TEST(Internet, ReplyWithATransferCodingOtherThanChunkedFailsBeforeItsBodyIsTaken) {
+    const struct {
+        const char* coding;
+        FxNetStatus result;
+    } cases[] = {
+        {"gzip,chunked,cut", FXNET_FAILED},  // half of a gzip stream in whole chunks
+        {"gzip,chunked", FXNET_FAILED},
+        {"gzip", FXNET_FAILED},  // 4 MiB of zeros in 4 kB
+        {"chunked", FXNET_OK},
+        {"Chunked", FXNET_OK},
+    };
+    OverHttpAndHttps([&](const Server& server) {
+        Host host;
+        uintptr_t received = 0;
+        host.onProgress = [&](FxOpCode, uintptr_t count, uintptr_t) { received = std::max(received, count); };
+        ASSERT_EQ(host.request->Get(server.Url("/coded/plain").c_str()), FXNET_OK);
+        const std::optional<std::string> text = host.Reply();
+        ASSERT_TRUE(text);
+        for (const auto& [coding, result] : cases) {
+            SCOPED_TRACE(coding);
+            received = 0;
+            EXPECT_EQ(host.request->Get(server.Url("/coded/").append(coding).c_str()), result);
+            if (result == FXNET_OK) {
+                EXPECT_EQ(host.Reply(), text);
+            } else {
+                EXPECT_EQ(host.Status(), Status(0, WR_BADRESPONSE));
+                EXPECT_EQ(received, 0u);
+            }
+        }
+
+        // A content coding is the body's own, and stays as it came.
+        ASSERT_EQ(host.request->Get(server.Url("/coded/content-gzip").c_str()), FXNET_OK);
+        EXPECT_TRUE(host.Reply().value_or("").starts_with("\x1F\x8B"));
+    });
+}
+
 TEST(Internet, ServerThatDoesNotAnswer) {
     Server server;
     Host host;

@@ -3,10 +3,12 @@
 Prints its URL and serves until its input ends; then prints the line of every request that it received.
 """
 
+import gzip
 import pathlib
 import select
 import socket
 import sys
+import urllib.parse
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).parents[2] / "support"))
@@ -37,6 +39,13 @@ class Handler(loopback.Handler):
             case ["cut", where]:
                 self.wfile.write(CUT_REPLIES[where])
                 self.close_connection = True
+            case ["length", declared]:
+                declared = urllib.parse.unquote_to_bytes(declared)
+                self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Length: %s\r\n\r\n%s" % (declared, TEXT[:273]))
+                self.close_connection = True
+            case ["coded", how]:
+                self.wfile.write(b"HTTP/1.1 200 OK\r\n%s\r\n\r\n%s" % CODED_REPLIES[how]())
+                self.close_connection = True
 
     do_GET = do_POST
 
@@ -55,6 +64,23 @@ CUT_REPLIES = {
     "headers": b"HTTP/1.1 200 OK\r\nContent-Type: application/x-ofx\r\n",
     "body": b"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ntext",
     "chunks": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\ntext\r\n",
+}
+
+
+def chunked(body):
+    return b"%x\r\n%s\r\n0\r\n\r\n" % (len(body), body)
+
+
+TEXT = b"".join(b"<TRNAMT>%d.%02d\n" % (i * i % 9973, i % 97) for i in range(400))
+GZIPPED = gzip.compress(TEXT, mtime=0)
+CODED_REPLIES = {  # the headers that frame and code a body, and the body, made when asked for
+    "plain": lambda: (b"Content-Length: %d" % len(TEXT), TEXT),
+    "chunked": lambda: (b"Transfer-Encoding: chunked", chunked(TEXT)),
+    "Chunked": lambda: (b"transfer-encoding: \tChunked ", chunked(TEXT)),
+    "gzip,chunked": lambda: (b"Transfer-Encoding: gzip, chunked", chunked(GZIPPED)),
+    "gzip,chunked,cut": lambda: (b"Transfer-Encoding: gzip, chunked", chunked(GZIPPED[: len(GZIPPED) // 2])),
+    "gzip": lambda: (b"Transfer-Encoding: gzip", gzip.compress(bytes(4 << 20), mtime=0)),  # until the server closes
+    "content-gzip": lambda: (b"Content-Encoding: gzip\r\nContent-Length: %d" % len(GZIPPED), GZIPPED),
 }
 
 with loopback.serving(Handler, *sys.argv[1:]) as url:
