@@ -176,14 +176,22 @@ uint16_t FxFile::ValidateHeaders() { return 1; }
 FxParseStatus FxFile::HandleHeader(FxHeaderTag tag, const FxString& value, FxString* name) {
     if (value.IsWhiteSpace()) return FXPARSE_OK;
     const bool isOfxHeader = IsOfxHeader(tag);
-    if (!isOfxHeader && (!name || name->IsEmpty())) return FXPARSE_NOMEMORY;
+    if (!isOfxHeader && (!name || name->IsWhiteSpace())) {
+        // A line without a name, as are those of the OFX block after MIME headers, is skipped
+        Warn(FXPW_BADFORMAT, GetType(), this, value.View());
+        return FXPARSE_OK;
+    }
     if (isOfxHeader ? !IsHeaderValue(value.View()) : !IsMIMEHeader(*this, name->View(), value.View())) {
         const std::string_view header = isOfxHeader ? KeywordsOf<FxHeaderTag>().words[tag] : name->View();
         Warn(FXPW_BADFORMAT, GetType(), this, value.View(), header);
         return FXPARSE_REFUSED;
     }
     if (isOfxHeader) return SetHeader(tag, value) ? FXPARSE_OK : FXPARSE_NOMEMORY;
-    return m_mimeHeaders.Put(*name, value) ? FXPARSE_OK : FXPARSE_NOMEMORY;
+    if (m_mimeHeaders.Put(*name, value)) return FXPARSE_OK;
+    if (FxGetThreadError() != FXTHREAD_OK) return FXPARSE_NOMEMORY;
+    // Memory is there, so the list is full, and refuses a new name as a full list of aggregates does
+    Warn(FXPW_NULLPOINTER, GetType(), this, value.View(), name->View());
+    return FXPARSE_REFUSED;
 }
 
 FxParseStatus FxFile::HandleTagStart(const FxTagDictionaryEntry*) { return FXPARSE_NOTHANDLED; }

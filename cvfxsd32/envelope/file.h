@@ -52,7 +52,9 @@ public:
 
     /// Refuses with `FXPARSE_REFUSED` and a warning, storing nothing, what would not read back: an OFX header's value
     /// that `SetHeader` refuses for its text, and a MIME header whose name or value holds a line end or a zero byte (in
-    /// an OFX file also "<"), or whose name holds ":".
+    /// an OFX file also "<"), or whose name holds ":". A new MIME header once the file holds 65,535 is refused the same
+    /// way. One without a name (the parser gives none in an OFX block after MIME headers) is skipped with a warning:
+    /// nothing is stored, and the result is `FXPARSE_OK`.
     FxParseStatus HandleHeader(FxHeaderTag tag, const FxString& value, FxString* name) override;
     FxParseStatus HandleTagStart(const FxTagDictionaryEntry* entry) override;
     using FxDataObj::HandleTagElement;

@@ -58,6 +58,52 @@ TEST(File, RefusesOnlyHeadersThatMakeItUnreadable) {
     }
 }
 
+TEST(File, SkipsAHeaderLineWithoutANameAndReadsOn) {
+    const struct {
+        const char *mimeBlock, *original, *replacement;
+        Lines warnings;
+    } cases[] = {
+        {"", "CHARSET", ": 42\nCHARSET", {"BADFORMAT", "BADFORMAT OFXFILERS '42'"}},
+        {"X-A: 1\n : 42\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT", "BADFORMAT OFXFILERS '42'"}},
+        {"X-A: 1\n\n", "CHARSET", " \t: 42\nCHARSET", {"BADFORMAT 'X-A'", "BADFORMAT", "BADFORMAT OFXFILERS '42'"}},
+        // The OFX block after MIME headers gives no names
+        {"X-A: 1\n\n", "CHARSET", "X-B: 2\nCHARSET", {"BADFORMAT 'X-A'", "BADFORMAT 'X-B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\n\n",
+         "CHARSET",
+         "Content-Type: text/plain\nCHARSET",
+         {"BADFORMAT 'X-A'", "BADFORMAT OFXFILERS 'text/plain'"}},
+    };
+    for (const auto& expected : cases) {
+        FxFileRs file;
+        const std::string text = expected.mimeBlock + HeaderWith(expected.original, expected.replacement);
+        EXPECT_EQ(test::Parse(text + "<OFX></OFX>", file), FXPARSE_WARNINGS) << text;
+        EXPECT_EQ(TakeWarnings(), expected.warnings);
+        EXPECT_EQ(file.GetNumberOfResponse(), 1);
+        EXPECT_EQ(file.GetNumberMIMEHeaders(), *expected.mimeBlock ? 1 : 0);
+        ASSERT_NE(file.GetHeader(FXHEADER_CHARSET), nullptr);
+        EXPECT_EQ(*file.GetHeader(FXHEADER_CHARSET), "1252");
+    }
+}
+
+TEST(File, RefusesAMimeHeaderBeyondTheLast) {
+    std::string mimeBlock;
+    for (uint16_t i = 0; i < FxDynamicArray::kMaxEntries; ++i) mimeBlock += "X-" + std::to_string(i) + ": 1\n";
+    FxFileRs file;
+    EXPECT_EQ(test::Parse(mimeBlock + "\n" + test::kDefaultHeader + "<OFX></OFX>", file), FXPARSE_WARNINGS);
+    EXPECT_EQ(file.GetNumberOfResponse(), 1);
+    EXPECT_EQ(file.GetNumberMIMEHeaders(), FxDynamicArray::kMaxEntries);
+    TakeWarnings();
+
+    // Memory did not run out
+    FxString name("X-NEW");
+    EXPECT_EQ(file.HandleHeader(FXHEADER_UNKNOWN, "2", &name), FXPARSE_REFUSED);
+    EXPECT_EQ(TakeWarnings(), Lines{"NULLPOINTER OFXFILERS '2'"});
+    name = "x-0";
+    EXPECT_EQ(file.HandleHeader(FXHEADER_UNKNOWN, "3", &name), FXPARSE_OK);
+    EXPECT_EQ(file.GetMIMEHeader(0)->value, "3");
+    EXPECT_EQ(file.GetNumberMIMEHeaders(), FxDynamicArray::kMaxEntries);
+}
+
 TEST(File, KeepsEachMimeHeaderOnceAndACopyKeepsNoOthers) {
     FxFileRs file;
     test::Parse("X-B: 1\nContent-Type: text/plain\nX-A: 2\nx-b: 3\n\n" + HeaderWith("102", "103"), file);
