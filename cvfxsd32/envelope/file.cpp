@@ -78,6 +78,12 @@ bool HoldsDelimiter(std::string_view text, std::string_view boundary) {
     return false;
 }
 
+/// MIME ends a header section with a blank line. An OFX file ends its own, before its header block.
+FxBuildStatus EndMIMEHeaders(FxBuilder& builder, const FxFile& file) {
+    const bool endsItself = dynamic_cast<const FxFileOFX*>(&file) != nullptr;
+    return endsItself || file.GetNumberMIMEHeaders() == 0 ? FXBUILD_OK : builder.AddBlankLine();
+}
+
 template <Keyword E>
 bool IsKeyword(const FxString& text) {
     E value;
@@ -205,7 +211,13 @@ uint16_t FxFile::GetArrayOfValidTags(FxArrayOfTags& tags) const {
 
 FxBuildStatus FxFile::Build(FxBuilder* builder) const {
     if (!builder) return FXBUILD_NULLPOINTER;
-    FxBuildStatus status = m_place.isPart ? FXBUILD_OK : BuildHeaders(builder);
+    FxBuildStatus status = FXBUILD_OK;
+    if (!m_place.isPart) {
+        status = BuildHeaders(builder);
+        // Headers alone need no blank line after them
+        const bool anythingFollows = m_parts.Entries() > 0 || !m_body.IsEmpty() || !m_boundary.IsEmpty();
+        if (status == FXBUILD_OK && anythingFollows) status = EndMIMEHeaders(*builder, *this);
+    }
     for (uint16_t i = 0; i < m_parts.Entries() && status == FXBUILD_OK; ++i) {
         status = m_parts.At(i) ? BuildPart(*builder, *m_parts.At(i)) : FXBUILD_NULLPOINTER;
     }
@@ -245,12 +257,12 @@ FxBuildStatus FxFile::BuildPart(FxBuilder& builder, FxFile& part) const {
         return FXBUILD_NOMEMORY;
 
     FxBuildStatus status = part.BuildHeaders(&builder);
+    if (status == FXBUILD_OK) status = EndMIMEHeaders(builder, part);
     if (status != FXBUILD_OK) {
         builder.NoteFailingObject(&part);
         return status;
     }
-    if (!dynamic_cast<FxFileOFX*>(&part)) status = builder.AddBlankLine();
-    return status == FXBUILD_OK ? builder.AddBuffer(&text) : status;
+    return builder.AddBuffer(&text);
 }
 
 FxBuildStatus FxFile::BuildBoundary(FxBuilder& builder, const char* end) const {
