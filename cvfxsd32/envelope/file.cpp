@@ -84,6 +84,17 @@ FxBuildStatus EndMIMEHeaders(FxBuilder& builder, const FxFile& file) {
     return endsItself || file.GetNumberMIMEHeaders() == 0 ? FXBUILD_OK : builder.AddBlankLine();
 }
 
+/// A plain file's body is written as its bytes, which may be binary: the library reads no plain file's body. An OFX
+/// file's body stands before its roots, and is written as a text, which would end at a zero byte.
+FxBuildStatus WriteBody(FxBuilder& builder, const FxFile& file) {
+    const FxString& body = file.GetMIMEBody();
+    if (dynamic_cast<const FxFileOFX*>(&file)) return builder.AddString(body, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+    FxBuffer bytes(0, 0);
+    const FxBuildStatus status =
+        bytes.Append(body.View()) == FXBUFFER_OK ? builder.AddBuffer(&bytes) : FXBUILD_NOMEMORY;
+    return status == FXBUILD_OK ? WriteLine(builder, {}) : status;
+}
+
 template <Keyword E>
 bool IsKeyword(const FxString& text) {
     E value;
@@ -223,7 +234,7 @@ FxBuildStatus FxFile::Build(FxBuilder* builder) const {
     }
     if (status == FXBUILD_OK && !m_body.IsEmpty()) {
         const bool endsEarly = HoldsDelimiter(m_body.View(), m_boundary.View());
-        status = endsEarly ? FXBUILD_BADVALUE : builder->AddString(m_body, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+        status = endsEarly ? FXBUILD_BADVALUE : WriteBody(*builder, *this);
     }
     if (status == FXBUILD_OK) status = BuildBoundary(*builder, "--");
     if (status != FXBUILD_OK) {

@@ -61,9 +61,10 @@ public:
     FxParseStatus HandleTagElement(const FxTagDictionaryEntry* entry, const FxString& text) override;
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     /// Each part is built by a default builder, with the required check, and is given its length and type as headers.
-    /// A plain file's MIME headers end with a blank line when anything follows them. A part or body with a line that
-    /// begins with "--" and the boundary fails the build with `FXBUILD_BADVALUE`, and so does a header that
-    /// `HandleHeader` or `SetHeader` would refuse.
+    /// A plain file's MIME headers end with a blank line when anything follows them, and its body is written as its
+    /// bytes, zero bytes too. A part or body with a line that begins with "--" and the boundary fails the build with
+    /// `FXBUILD_BADVALUE`, and so does a header that `HandleHeader` or `SetHeader` would refuse, and a zero byte in an
+    /// OFX file's body.
     FxBuildStatus Build(FxBuilder* builder) const override;
 
 protected:

@@ -236,6 +236,31 @@ TEST(File, EndsAPlainFilesMimeHeadersWithABlankLine) {
               "body b'Note: the statement follows\\nBALANCE 1.00\\n'\n");
 }
 
+TEST(File, WritesAPlainBodyWhole) {
+    // Binary content, which the library does not read: only an OFX file's body is refused
+    const FxString image(std::string_view("GIF89a\0\x01\0\x01", 10));
+    FxFile file;
+    AddMimeHeader(file, "Content-Type", "image/gif");
+    file.SetMIMEBody(image);
+    EXPECT_EQ(Written(file), "Content-Type: image/gif\r\n\r\n" + std::string(image.View()) + "\n");
+
+    FxFile container;
+    container.SetBoundary("B");
+    FxFile* part = AddPart(container, image);
+    AddMimeHeader(*part, "Content-Transfer-Encoding", "binary");
+    EXPECT_EQ(Written(container),
+              "--B\nContent-Transfer-Encoding: binary\r\ncontent-length: 11\r\n\r\n" + std::string(image.View()) +
+                  "\n--B--\n");
+
+    FxFileRq ofx;
+    ofx.AddDefaultOFXHeaders();
+    ofx.SetMIMEBody(image);
+    FxBuffer written(0, 0);
+    FxBuilder builder;
+    EXPECT_EQ(builder.Build(&written, &ofx, FXSTRINGS_STRICT, 0), FXBUILD_BADVALUE);
+    EXPECT_EQ(builder.GetFailingObject(), &ofx);
+}
+
 // Each value would add a line, end the header block or be cut short where it is read.
 constexpr std::string_view kUnreadableHeaderValues[] = {
     "NONE\r\n\r\n<OFX></OFX>", "NONE\r\nENCODING:UTF-8", "<OFX>", "A\rB", "A\0B"sv};
