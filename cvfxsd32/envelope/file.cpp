@@ -78,6 +78,23 @@ bool HoldsDelimiter(std::string_view text, std::string_view boundary) {
     return false;
 }
 
+/// MIME ends a header section with a blank line. An OFX file ends its own, before its header block.
+FxBuildStatus EndMIMEHeaders(FxBuilder& builder, const FxFile& file) {
+    const bool endsItself = dynamic_cast<const FxFileOFX*>(&file) != nullptr;
+    return endsItself || file.GetNumberMIMEHeaders() == 0 ? FXBUILD_OK : builder.AddBlankLine();
+}
+
+/// A plain file's body is written as its bytes, which may be binary: the library reads no plain file's body. An OFX
+/// file's body stands before its roots, and is written as a text, which would end at a zero byte.
+FxBuildStatus WriteBody(FxBuilder& builder, const FxFile& file) {
+    const FxString& body = file.GetMIMEBody();
+    if (dynamic_cast<const FxFileOFX*>(&file)) return builder.AddString(body, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+    FxBuffer bytes(0, 0);
+    const FxBuildStatus status =
+        bytes.Append(body.View()) == FXBUFFER_OK ? builder.AddBuffer(&bytes) : FXBUILD_NOMEMORY;
+    return status == FXBUILD_OK ? WriteLine(builder, {}) : status;
+}
+
 template <Keyword E>
 bool IsKeyword(const FxString& text) {
     E value;
@@ -176,14 +193,22 @@ uint16_t FxFile::ValidateHeaders() { return 1; }
 FxParseStatus FxFile::HandleHeader(FxHeaderTag tag, const FxString& value, FxString* name) {
     if (value.IsWhiteSpace()) return FXPARSE_OK;
     const bool isOfxHeader = IsOfxHeader(tag);
-    if (!isOfxHeader && (!name || name->IsEmpty())) return FXPARSE_NOMEMORY;
+    if (!isOfxHeader && (!name || name->IsWhiteSpace())) {
+        // A line without a name, as are those of the OFX block after MIME headers, is skipped
+        Warn(FXPW_BADFORMAT, GetType(), this, value.View());
+        return FXPARSE_OK;
+    }
     if (isOfxHeader ? !IsHeaderValue(value.View()) : !IsMIMEHeader(*this, name->View(), value.View())) {
         const std::string_view header = isOfxHeader ? KeywordsOf<FxHeaderTag>().words[tag] : name->View();
         Warn(FXPW_BADFORMAT, GetType(), this, value.View(), header);
         return FXPARSE_REFUSED;
     }
     if (isOfxHeader) return SetHeader(tag, value) ? FXPARSE_OK : FXPARSE_NOMEMORY;
-    return m_mimeHeaders.Put(*name, value) ? FXPARSE_OK : FXPARSE_NOMEMORY;
+    if (m_mimeHeaders.Put(*name, value)) return FXPARSE_OK;
+    if (FxGetThreadError() != FXTHREAD_OK) return FXPARSE_NOMEMORY;
+    // Memory is there, so the list is full, and refuses a new name as a full list of aggregates does
+    Warn(FXPW_NULLPOINTER, GetType(), this, value.View(), name->View());
+    return FXPARSE_REFUSED;
 }
 
 FxParseStatus FxFile::HandleTagStart(const FxTagDictionaryEntry*) { return FXPARSE_NOTHANDLED; }
@@ -197,13 +222,19 @@ uint16_t FxFile::GetArrayOfValidTags(FxArrayOfTags& tags) const {
 
 FxBuildStatus FxFile::Build(FxBuilder* builder) const {
     if (!builder) return FXBUILD_NULLPOINTER;
-    FxBuildStatus status = m_place.isPart ? FXBUILD_OK : BuildHeaders(builder);
+    FxBuildStatus status = FXBUILD_OK;
+    if (!m_place.isPart) {
+        status = BuildHeaders(builder);
+        // Headers alone need no blank line after them
+        const bool anythingFollows = m_parts.Entries() > 0 || !m_body.IsEmpty() || !m_boundary.IsEmpty();
+        if (status == FXBUILD_OK && anythingFollows) status = EndMIMEHeaders(*builder, *this);
+    }
     for (uint16_t i = 0; i < m_parts.Entries() && status == FXBUILD_OK; ++i) {
         status = m_parts.At(i) ? BuildPart(*builder, *m_parts.At(i)) : FXBUILD_NULLPOINTER;
     }
     if (status == FXBUILD_OK && !m_body.IsEmpty()) {
         const bool endsEarly = HoldsDelimiter(m_body.View(), m_boundary.View());
-        status = endsEarly ? FXBUILD_BADVALUE : builder->AddString(m_body, FXMACRO_NONE, FXCRLF_AFTER_TEXT);
+        status = endsEarly ? FXBUILD_BADVALUE : WriteBody(*builder, *this);
     }
     if (status == FXBUILD_OK) status = BuildBoundary(*builder, "--");
     if (status != FXBUILD_OK) {
@@ -237,12 +268,12 @@ FxBuildStatus FxFile::BuildPart(FxBuilder& builder, FxFile& part) const {
         return FXBUILD_NOMEMORY;
 
     FxBuildStatus status = part.BuildHeaders(&builder);
+    if (status == FXBUILD_OK) status = EndMIMEHeaders(builder, part);
     if (status != FXBUILD_OK) {
         builder.NoteFailingObject(&part);
         return status;
     }
-    if (!dynamic_cast<FxFileOFX*>(&part)) status = builder.AddBlankLine();
-    return status == FXBUILD_OK ? builder.AddBuffer(&text) : status;
+    return builder.AddBuffer(&text);
 }
 
 FxBuildStatus FxFile::BuildBoundary(FxBuilder& builder, const char* end) const {

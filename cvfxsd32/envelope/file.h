@@ -52,15 +52,19 @@ public:
 
     /// Refuses with `FXPARSE_REFUSED` and a warning, storing nothing, what would not read back: an OFX header's value
     /// that `SetHeader` refuses for its text, and a MIME header whose name or value holds a line end or a zero byte (in
-    /// an OFX file also "<"), or whose name holds ":".
+    /// an OFX file also "<"), or whose name holds ":". A new MIME header once the file holds 65,535 is refused the same
+    /// way. One without a name (the parser gives none in an OFX block after MIME headers) is skipped with a warning:
+    /// nothing is stored, and the result is `FXPARSE_OK`.
     FxParseStatus HandleHeader(FxHeaderTag tag, const FxString& value, FxString* name) override;
     FxParseStatus HandleTagStart(const FxTagDictionaryEntry* entry) override;
     using FxDataObj::HandleTagElement;
     FxParseStatus HandleTagElement(const FxTagDictionaryEntry* entry, const FxString& text) override;
     uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override;
     /// Each part is built by a default builder, with the required check, and is given its length and type as headers.
-    /// A part or body with a line that begins with "--" and the boundary fails the build with `FXBUILD_BADVALUE`,
-    /// and so does a header that `HandleHeader` or `SetHeader` would refuse.
+    /// A plain file's MIME headers end with a blank line when anything follows them, and its body is written as its
+    /// bytes, zero bytes too. A part or body with a line that begins with "--" and the boundary fails the build with
+    /// `FXBUILD_BADVALUE`, and so does a header that `HandleHeader` or `SetHeader` would refuse, and a zero byte in an
+    /// OFX file's body.
     FxBuildStatus Build(FxBuilder* builder) const override;
 
 protected:

@@ -1,5 +1,9 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "cvfxsd32/framework/utility.h"
 #include "tests/support/documents.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace std::string_view_literals;
 
@@ -12,6 +16,42 @@ using test::WrittenDocument;
 std::string HeaderWith(const std::string& original, const std::string& replacement) {
     std::string header = test::kDefaultHeader;
     return header.replace(header.find(original), original.size(), replacement);
+}
+
+void AddMimeHeader(FxFile& file, FxString name, const FxString& value) {
+    ASSERT_EQ(file.HandleHeader(FXHEADER_UNKNOWN, value, &name), FXPARSE_OK);
+}
+
+FxFile* AddPart(FxFile& file, const FxString& body) {
+    auto* part = new FxFile;
+    part->SetMIMEBody(body);
+    file.AppendSubfile(part);
+    return part;
+}
+
+/// The file as the default builder writes it, which must succeed.
+std::string Written(FxFile& file) {
+    FxBuffer text(0, 0);
+    EXPECT_EQ(FxBuilder().Build(&text, &file, FXSTRINGS_STRICT, 1), FXBUILD_OK);
+    return std::string(text.View());
+}
+
+bool HasPython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
+
+/// How Python's email package reads each text, as read_mime.py prints it.
+std::string AsMimeReaderSees(const std::vector<std::string>& texts) {
+    const test::ScratchFolder folder;
+    std::string command = "python3 '" FX_TESTS_DIR "/envelope/read_mime.py'";
+    for (size_t i = 0; i < texts.size(); ++i) {
+        folder.Write(std::to_string(i), texts[i]);
+        command += " '" + folder.PathOf(std::to_string(i)) + "'";
+    }
+    FILE* reader = popen(command.c_str(), "r");
+    if (!reader) return "cannot run python3";
+    std::string seen;
+    char chunk[4096];
+    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, reader)) > 0;) seen.append(chunk, got);
+    return pclose(reader) == 0 ? seen : seen + "python3 failed";
 }
 
 TEST(File, WritesDefaultHeadersWithoutStoringThem) {
@@ -58,6 +98,52 @@ TEST(File, RefusesOnlyHeadersThatMakeItUnreadable) {
     }
 }
 
+TEST(File, SkipsAHeaderLineWithoutANameAndReadsOn) {
+    const struct {
+        const char *mimeBlock, *original, *replacement;
+        Lines warnings;
+    } cases[] = {
+        {"", "CHARSET", ": 42\nCHARSET", {"BADFORMAT", "BADFORMAT OFXFILERS '42'"}},
+        {"X-A: 1\n : 42\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT", "BADFORMAT OFXFILERS '42'"}},
+        {"X-A: 1\n\n", "CHARSET", " \t: 42\nCHARSET", {"BADFORMAT 'X-A'", "BADFORMAT", "BADFORMAT OFXFILERS '42'"}},
+        // The OFX block after MIME headers gives no names
+        {"X-A: 1\n\n", "CHARSET", "X-B: 2\nCHARSET", {"BADFORMAT 'X-A'", "BADFORMAT 'X-B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\n\n",
+         "CHARSET",
+         "Content-Type: text/plain\nCHARSET",
+         {"BADFORMAT 'X-A'", "BADFORMAT OFXFILERS 'text/plain'"}},
+    };
+    for (const auto& expected : cases) {
+        FxFileRs file;
+        const std::string text = expected.mimeBlock + HeaderWith(expected.original, expected.replacement);
+        EXPECT_EQ(test::Parse(text + "<OFX></OFX>", file), FXPARSE_WARNINGS) << text;
+        EXPECT_EQ(TakeWarnings(), expected.warnings);
+        EXPECT_EQ(file.GetNumberOfResponse(), 1);
+        EXPECT_EQ(file.GetNumberMIMEHeaders(), *expected.mimeBlock ? 1 : 0);
+        ASSERT_NE(file.GetHeader(FXHEADER_CHARSET), nullptr);
+        EXPECT_EQ(*file.GetHeader(FXHEADER_CHARSET), "1252");
+    }
+}
+
+TEST(File, RefusesAMimeHeaderBeyondTheLast) {
+    std::string mimeBlock;
+    for (uint16_t i = 0; i < FxDynamicArray::kMaxEntries; ++i) mimeBlock += "X-" + std::to_string(i) + ": 1\n";
+    FxFileRs file;
+    EXPECT_EQ(test::Parse(mimeBlock + "\n" + test::kDefaultHeader + "<OFX></OFX>", file), FXPARSE_WARNINGS);
+    EXPECT_EQ(file.GetNumberOfResponse(), 1);
+    EXPECT_EQ(file.GetNumberMIMEHeaders(), FxDynamicArray::kMaxEntries);
+    TakeWarnings();
+
+    // Memory did not run out
+    FxString name("X-NEW");
+    EXPECT_EQ(file.HandleHeader(FXHEADER_UNKNOWN, "2", &name), FXPARSE_REFUSED);
+    EXPECT_EQ(TakeWarnings(), Lines{"NULLPOINTER OFXFILERS '2'"});
+    name = "x-0";
+    EXPECT_EQ(file.HandleHeader(FXHEADER_UNKNOWN, "3", &name), FXPARSE_OK);
+    EXPECT_EQ(file.GetMIMEHeader(0)->value, "3");
+    EXPECT_EQ(file.GetNumberMIMEHeaders(), FxDynamicArray::kMaxEntries);
+}
+
 TEST(File, KeepsEachMimeHeaderOnceAndACopyKeepsNoOthers) {
     FxFileRs file;
     test::Parse("X-B: 1\nContent-Type: text/plain\nX-A: 2\nx-b: 3\n\n" + HeaderWith("102", "103"), file);
@@ -99,6 +185,80 @@ TEST(File, WritesItsPartsBetweenBoundaries) {
     EXPECT_EQ(WrittenDocument(copy), expected);
     EXPECT_EQ(copy.DeepCopyFrom(copy.GetSubfile(1)), 1) << "onto the file that owns it";
     EXPECT_EQ(copy.GetMIMEBody(), "a < b");
+}
+
+TEST(File, EndsAPlainFilesMimeHeadersWithABlankLine) {
+    // A reader would take "--a:b" for a header, and the body's first line too
+    FxFile container;
+    AddMimeHeader(container, "Content-Type", R"(multipart/mixed; boundary="a:b")");
+    container.SetBoundary("a:b");
+    AddPart(container, "first");
+    FxFile* inner = AddPart(container, "");
+    AddMimeHeader(*inner, "Content-Type", "multipart/alternative; boundary=c");
+    inner->SetBoundary("c");
+    AddPart(*inner, "Note: the statement follows");
+    FxFile note;
+    AddMimeHeader(note, "Content-Type", "text/plain");
+    note.SetMIMEBody("Note: the statement follows\nBALANCE 1.00");
+
+    const std::string containerText = Written(container);
+    EXPECT_EQ(containerText,
+              "Content-Type: multipart/mixed; boundary=\"a:b\"\r\n\r\n"
+              "--a:b\ncontent-length: 6\r\n\r\nfirst\n"
+              "--a:b\nContent-Type: multipart/alternative; boundary=c\r\ncontent-length: 60\r\n\r\n"
+              "--c\ncontent-length: 28\r\n\r\nNote: the statement follows\n--c--\n"
+              "--a:b--\n");
+    const std::string noteText = Written(note);
+    EXPECT_EQ(noteText, "Content-Type: text/plain\r\n\r\nNote: the statement follows\nBALANCE 1.00\n");
+
+    // Nothing follows a file's headers alone, and a file without them is its body
+    FxFile headersOnly;
+    AddMimeHeader(headersOnly, "Content-ID", "<part1@example.com>");
+    EXPECT_EQ(Written(headersOnly), "Content-ID: <part1@example.com>\r\n");
+    FxFile bare;
+    bare.SetMIMEBody("text");
+    EXPECT_EQ(Written(bare), "text\n");
+
+    if (!HasPython()) GTEST_SKIP() << "no python3";
+    EXPECT_EQ(AsMimeReaderSees({containerText, noteText}),
+              "Content-Type: multipart/mixed; boundary=\"a:b\"\n"
+              "part\n"
+              "  content-length: 6\n"
+              "  body b'first'\n"
+              "part\n"
+              "  Content-Type: multipart/alternative; boundary=c\n"
+              "  content-length: 60\n"
+              "  part\n"
+              "    content-length: 28\n"
+              "    body b'Note: the statement follows'\n"
+              "==\n"
+              "Content-Type: text/plain\n"
+              "body b'Note: the statement follows\\nBALANCE 1.00\\n'\n");
+}
+
+TEST(File, WritesAPlainBodyWhole) {
+    // Binary content, which the library does not read: only an OFX file's body is refused
+    const FxString image(std::string_view("GIF89a\0\x01\0\x01", 10));
+    FxFile file;
+    AddMimeHeader(file, "Content-Type", "image/gif");
+    file.SetMIMEBody(image);
+    EXPECT_EQ(Written(file), "Content-Type: image/gif\r\n\r\n" + std::string(image.View()) + "\n");
+
+    FxFile container;
+    container.SetBoundary("B");
+    FxFile* part = AddPart(container, image);
+    AddMimeHeader(*part, "Content-Transfer-Encoding", "binary");
+    EXPECT_EQ(Written(container),
+              "--B\nContent-Transfer-Encoding: binary\r\ncontent-length: 11\r\n\r\n" + std::string(image.View()) +
+                  "\n--B--\n");
+
+    FxFileRq ofx;
+    ofx.AddDefaultOFXHeaders();
+    ofx.SetMIMEBody(image);
+    FxBuffer written(0, 0);
+    FxBuilder builder;
+    EXPECT_EQ(builder.Build(&written, &ofx, FXSTRINGS_STRICT, 0), FXBUILD_BADVALUE);
+    EXPECT_EQ(builder.GetFailingObject(), &ofx);
 }
 
 // Each value would add a line, end the header block or be cut short where it is read.
