@@ -4,6 +4,7 @@
 
 #include "cvfxsd32/core/internal/ascii.h"
 #include "cvfxsd32/core/internal/cdata.h"
+#include "cvfxsd32/core/internal/number_text.h"
 #include "cvfxsd32/core/internal/word_scan.h"
 #include "cvfxsd32/framework/data_object.h"
 #include "cvfxsd32/framework/internal/file_headers.h"
@@ -209,8 +210,8 @@ FxBuildStatus FxBuilder::AddPrecisionInteger(const FxPrecisionInteger& number) {
     if (!number.IsValid()) return FXBUILD_BADVALUE;
     char scratch[FxPrecisionInteger::kTextSize];
     const std::string_view text = number.Format(scratch);
-    if (!text.empty()) return AddLine(text);
-    return FxGetThreadError() == FXTHREAD_NOMEMORY ? FXBUILD_NOMEMORY : FXBUILD_BADVALUE;
+    if (text.empty()) return FxGetThreadError() == FXTHREAD_NOMEMORY ? FXBUILD_NOMEMORY : FXBUILD_BADVALUE;
+    return fx::HasReadableDigits(text) ? AddLine(text) : FXBUILD_BADVALUE;
 }
 
 FxBuildStatus FxBuilder::AddDateTime(const FxDateTime& dateTime) {

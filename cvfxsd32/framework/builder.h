@@ -119,6 +119,8 @@ public:
     virtual FxBuildStatus AddFxUShort(uint16_t number, char pad, uint16_t width);
     virtual FxBuildStatus AddFxSLong(int32_t number);
     virtual FxBuildStatus AddFxULong(uint32_t number);
+    /// These four write no number of more digits than a reader takes (`FxPrecisionInteger::kMaxDigits`, decimals
+    /// among them), nor an invalid one: either gives `FXBUILD_BADVALUE`.
     virtual FxBuildStatus AddAmount(const FxPrecisionInteger& amount);
     virtual FxBuildStatus AddQuantity(const FxPrecisionInteger& quantity);
     virtual FxBuildStatus AddUnitPrice(const FxPosPrecisionInteger& price);

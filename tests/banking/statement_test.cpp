@@ -274,6 +274,40 @@ TEST(Statement, IsWrittenOnlyWithAYearOfFourDigits) {
     }
 }
 
+// A reader takes at most 28 digits, decimals and the zeros after the point among them.
+TEST(Statement, IsWrittenOnlyWithAnAmountOfTheDigitsThatAReaderTakes) {
+    const std::string nines(28, '9');
+    const FxPrecisionInteger largest(nines.c_str());
+    FxPrecisionInteger twiceLargest = largest + largest;  // 19999999999999999999999999998
+    FxPrecisionInteger widePoint = twiceLargest;
+    widePoint.SetDecimal(28);
+    FxPrecisionInteger trailingZero("1000000000000000000000000000");
+    trailingZero.Mul10InPlace();
+    trailingZero.SetDecimal(1);  // 29 digits held, of which the zero after the point is not written
+    const struct {
+        FxPrecisionInteger amount;
+        const char* written;  // null when the build fails
+    } cases[] = {
+        {largest, "9999999999999999999999999999"},
+        {FxPrecisionInteger(("-" + nines).c_str()), "-9999999999999999999999999999"},
+        {FxPrecisionInteger(("-." + nines).c_str()), "-.9999999999999999999999999999"},
+        {FxPrecisionInteger(10, 29), ".0000000000000000000000000001"},
+        {trailingZero, "1000000000000000000000000000"},
+        {twiceLargest, nullptr},
+        {widePoint, nullptr},
+        {FxPrecisionInteger(1, 29), nullptr},
+        {FxPrecisionInteger(-1, 29), nullptr},
+    };
+    for (const auto& [amount, written] : cases) {
+        SCOPED_TRACE(written ? written : "refused");
+        const auto [status, text] = BuiltTransaction(FxDateTime(2024, 3, 4), amount);
+        EXPECT_EQ(status, written ? FXBUILD_OK : FXBUILD_BADVALUE);
+        if (!written || status != FXBUILD_OK) continue;
+        EXPECT_EQ(text, TransactionText("20240304", written));
+        EXPECT_TRUE(test::Read<FxBankStatementTx>(text)->GetTxAmount() == amount);
+    }
+}
+
 TEST(Statement, IsWrittenToReadBackAsSetOrNotAtAll) {
     const auto list = test::Read<FxBankTransactionList>(R"(
         <BANKTRANLIST>

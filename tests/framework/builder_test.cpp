@@ -80,6 +80,10 @@ TEST(Builder, RefusesWhatCannotBeWritten) {
         {[](auto& b) { return b.AddTagFxFrequency(FXTAG_FREQ, FXFREQ_NOTSET); }, {FXBUILD_BADVALUE, ""}},
         {[](auto& b) { return b.AddDateTime(FxDateTime()); }, {FXBUILD_BADVALUE, ""}},
         {[](auto& b) { return b.AddRate(FxPercent(101, 0)); }, {FXBUILD_BADVALUE, ""}},
+        // Of more digits than a reader takes
+        {[](auto& b) { return b.AddRate(FxPercent(1, 29)); }, {FXBUILD_BADVALUE, ""}},
+        {[](auto& b) { return b.AddTagFxQuantity(FXTAG_UNITS, FxPrecisionInteger(-1, 29)); },
+         {FXBUILD_BADVALUE, "<UNITS>"}},
         {[](auto& b) { return b.AddTagStart(FXTAG_NONE); }, {FXBUILD_NULLPOINTER, ""}},
     };
     for (const auto& [steps, expected] : cases) EXPECT_EQ(Perform(steps), expected);
