@@ -244,14 +244,17 @@ FxBuildStatus FxBuilder::AddTagFxString(FxTagID tag, const FxString* text) {
 }
 
 FxBuildStatus FxBuilder::AddTagFxServerID(FxTagID tag, const FxString36& id) {
+    if (id.IsWhiteSpace()) return FXBUILD_BLANKSTRING;
     return AddElement(tag, [&] { return AddServerID(id); });
 }
 
 FxBuildStatus FxBuilder::AddTagFxPayeeID(FxTagID tag, const FxString12& id) {
+    if (id.IsWhiteSpace()) return FXBUILD_BLANKSTRING;
     return AddElement(tag, [&] { return AddPayeeID(id); });
 }
 
 FxBuildStatus FxBuilder::AddTagFxLanguage(FxTagID tag, const FxLanguage& language) {
+    if (language.GetString().IsWhiteSpace()) return FXBUILD_BLANKSTRING;
     return AddElement(tag, [&] { return AddLanguage(language); });
 }
 

@@ -130,7 +130,8 @@ public:
 
     // Elements: the start tag, the value through its operation above, and the end tag if those are on
 
-    /// A blank text writes nothing and gives `FXBUILD_BLANKSTRING`.
+    /// A blank text writes nothing and gives `FXBUILD_BLANKSTRING`, and so does a blank id or language code in the
+    /// three after these: a reader would take the element to be absent.
     virtual FxBuildStatus AddTagFxString(FxTagID tag, const FxString& text);
     virtual FxBuildStatus AddTagFxString(FxTagID tag, const FxString* text);
     virtual FxBuildStatus AddTagFxServerID(FxTagID tag, const FxString36& id);
