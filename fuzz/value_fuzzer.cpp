@@ -121,6 +121,43 @@ void FuzzWrittenText(const FxString& text) {
     Require(postedRead == posted && postedRead.GetTimeZone() == posted.GetTimeZone());
 }
 
+/// A date and an amount of any fields, taken from the bytes as records, are written so that they read back as they were
+/// held, or the build refuses them and names the transaction. The zone's name is left out: the text above tries those.
+void FuzzWrittenValues(std::string_view bytes) {
+    constexpr size_t kDateRecordLength = 21;
+    FxDateTime posted;
+    posted.ImportBinary(Record(bytes).bytes);
+    posted.SetTimeZone("", posted.GetGMTOffset(), posted.GetGMTOffsetFraction());
+    FxPrecisionInteger amount;
+    amount.ImportBinary(Record(bytes.substr(std::min(bytes.size(), kDateRecordLength))).bytes);
+
+    FxBankTransactionList list;
+    list.SetMsgSetVersion(1);
+    auto* transaction = new FxBankStatementTx;
+    transaction->SetMsgSetVersion(1);
+    list.AppendStatementTx(transaction);
+    transaction->SetDateTimePosted(posted);
+    transaction->SetTxAmount(amount);
+
+    FxBuffer written(0, 0);
+    FxBuilder builder;
+    if (builder.Build(&written, &list, FXSTRINGS_STRICT, 0, 0) != FXBUILD_OK) {
+        return Require(builder.GetFailingObject() == transaction);
+    }
+    FxBankTransactionList read;
+    read.SetMsgSetVersion(1);
+    FxSimpleParser().Parse(&written, &read, 0, 0);
+    const FxBankStatementTx* readBack = read.GetStatementTx(0);
+    Require(readBack && readBack->ValidateTag(FXTAG_DTPOSTED) && readBack->ValidateTag(FXTAG_TRNAMT));
+    const FxDateTime& date = readBack->GetDateTimePosted();
+    Require(date.GetYear() == posted.GetYear() && date.GetMonth() == posted.GetMonth() &&
+            date.GetDay() == posted.GetDay() && date.GetHour() == posted.GetHour() &&
+            date.GetMinute() == posted.GetMinute() && date.GetSecond() == posted.GetSecond() &&
+            date.GetMillisecond() == posted.GetMillisecond() && date.GetGMTOffset() == posted.GetGMTOffset() &&
+            date.GetGMTOffsetFraction() == posted.GetGMTOffsetFraction());
+    Require(readBack->GetTxAmount() == amount);
+}
+
 /// A header value is written so that the file reads back with the headers as they were set, but for white space at the
 /// value's edges, or it is refused.
 void FuzzHeader(const FxString& text) {
@@ -177,6 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     FuzzDate(text, rest);
     FuzzPayroll(text, FxString(rest));
     FuzzWrittenText(text);
+    FuzzWrittenValues(rest);
     FuzzHeader(text);
     FuzzBoundary(text, rest);
     FxParseLogger::TheFxParseLogger()->DeleteAll();

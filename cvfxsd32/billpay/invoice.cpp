@@ -54,9 +54,9 @@ FxLineItem::FxLineItem() { SetType(FXTAG_LINEITEM); }
 
 const FxSchema& FxLineItem::Schema() const {
     using Self = FxLineItem;
-    static constexpr auto description = Describe(Element<&Self::m_code>(FXTAG_LITMCODE).FromV2(),
-                                                 Element<&Self::m_amount>(FXTAG_LITMAMT).Required(),
-                                                 Element<&Self::m_description>(FXTAG_LITMDESC).Required())
+    static constexpr auto description = Describe(Element<&Self::m_amount>(FXTAG_LITMAMT).Required(),
+                                                 Element<&Self::m_description>(FXTAG_LITMDESC).Required(),
+                                                 Element<&Self::m_code>(FXTAG_LITMCODE).FromV2())
                                             .ValidTags(FXTAG_LITMAMT, FXTAG_LITMCODE, FXTAG_LITMDESC);
     return kSchema<description>;
 }

@@ -30,6 +30,14 @@ constexpr size_t kRecordReservedLength = 1;
 
 constexpr int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b < 0); }
 
+/// Whether the offset is one that the text form can hold: a sign, whole hours up to 12 and two digits of hundredths,
+/// so that the fraction carries the sign of the hours (-3.5 hours is -3 and -50), or of the offset where the hours are
+/// 0. Only such an offset is read.
+constexpr bool IsWritableOffset(int16_t hours, int16_t fraction) {
+    const bool signsAgree = hours == 0 || fraction == 0 || (hours < 0) == (fraction < 0);
+    return hours >= -kMaxZoneHours && hours <= kMaxZoneHours && fraction > -100 && fraction < 100 && signsAgree;
+}
+
 constexpr int64_t OffsetSeconds(int16_t hours, int16_t fraction) {
     return (hours * 100 + fraction) * kSecondsPerHundredth;
 }
@@ -89,10 +97,12 @@ FxDateTimeBase::FxDateTimeBase(int16_t year, int16_t month, int16_t day, int16_t
 
 uint16_t FxDateTimeBase::IsValidTime() const {
     return m_fields.hour < 24 && m_fields.minute < 60 && m_fields.second < 60 && m_fields.millisecond < 1000 &&
-           m_fields.zoneHours >= -kMaxZoneHours && m_fields.zoneHours <= kMaxZoneHours && m_fields.zoneFraction < 100;
+           IsWritableOffset(m_fields.zoneHours, m_fields.zoneFraction);
 }
 
-uint16_t FxDateTimeBase::IsValidDate() const { return m_fields.day >= 1 && m_fields.day <= DaysInMonth(); }
+uint16_t FxDateTimeBase::IsValidDate() const {
+    return m_fields.year <= kLastYear && m_fields.day >= 1 && m_fields.day <= DaysInMonth();
+}
 
 uint16_t FxDateTimeBase::IsLeapYear(uint16_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 

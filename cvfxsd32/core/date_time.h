@@ -39,10 +39,13 @@ public:
 
     /// HHMMSS[.XXX][zone]. An invalid time fails and leaves `text` alone.
     virtual uint16_t GetTimeString(FxString& text) const;
+    /// Also refuses a zone offset that the text form cannot hold, and so no reader takes: beyond 12 hours or 99
+    /// hundredths, or with hundredths of the other sign than the hours (5 hours and -30 hundredths).
     virtual uint16_t IsValidTime() const;
     /// YYYYMMDD[HHMMSS[.XXX][zone]]. An invalid date or time fails and leaves `text` alone. Nothing is allocated for a
     /// string that has held a text as long.
     virtual uint16_t GetDateString(FxString& text) const;
+    /// Also refuses a year beyond 9999, which the text form cannot hold.
     virtual uint16_t IsValidDate() const;
 
     /// Clears the value and reads [HH[MM[SS[.XXX]]]][zone]. A failure logs a warning and keeps what was read until
@@ -50,7 +53,7 @@ public:
     uint16_t ConvertStringToFxTime(const char* text);
     /// Always succeeds. A name that would not read back as itself from the text form (more than three characters, or
     /// one of "<", ">", "&" and "]") is dropped with a warning, and the offset kept; a name that does not fit an offset
-    /// of -4 to -8 hours is kept with a warning.
+    /// of -4 to -8 hours is kept with a warning. The offset is kept as given, even one that `IsValidTime` refuses.
     uint16_t SetTimeZone(const char* name, int16_t hours, int16_t fraction = 0);
 
     static uint16_t IsLeapYear(uint16_t year);

@@ -288,7 +288,8 @@ void FxPrecisionInteger::ImportBinary(const void* record) {
     if (!in || Take<uint16_t>(in) != kRecordVersion) return;
     m_low = Take<uint64_t>(in);
     m_high = Take<uint32_t>(in);
-    m_sign = Take<int16_t>(in);
+    // A value has only the two signs, and is written and read with them.
+    m_sign = Take<int16_t>(in) == -1 ? -1 : 1;
     m_decimals = Take<uint16_t>(in);
 }
 

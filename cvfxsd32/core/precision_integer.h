@@ -152,7 +152,7 @@ public:
     void UnLockBuffer() { m_record.Free(); }
     /// Fills a record of `m_binaryLen` bytes, but for its last two, which are reserved.
     void ExportBinary(void* record, uint16_t* length) const;
-    /// A null record, or one of an unknown version, changes nothing.
+    /// A null record, or one of an unknown version, changes nothing. A sign other than -1 is taken as +1.
     void ImportBinary(const void* record);
 
 protected:

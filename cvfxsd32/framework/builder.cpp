@@ -4,6 +4,7 @@
 
 #include "cvfxsd32/core/internal/ascii.h"
 #include "cvfxsd32/core/internal/cdata.h"
+#include "cvfxsd32/core/internal/number_text.h"
 #include "cvfxsd32/core/internal/word_scan.h"
 #include "cvfxsd32/framework/data_object.h"
 #include "cvfxsd32/framework/internal/file_headers.h"
@@ -209,8 +210,8 @@ FxBuildStatus FxBuilder::AddPrecisionInteger(const FxPrecisionInteger& number) {
     if (!number.IsValid()) return FXBUILD_BADVALUE;
     char scratch[FxPrecisionInteger::kTextSize];
     const std::string_view text = number.Format(scratch);
-    if (!text.empty()) return AddLine(text);
-    return FxGetThreadError() == FXTHREAD_NOMEMORY ? FXBUILD_NOMEMORY : FXBUILD_BADVALUE;
+    if (text.empty()) return FxGetThreadError() == FXTHREAD_NOMEMORY ? FXBUILD_NOMEMORY : FXBUILD_BADVALUE;
+    return fx::HasReadableDigits(text) ? AddLine(text) : FXBUILD_BADVALUE;
 }
 
 FxBuildStatus FxBuilder::AddDateTime(const FxDateTime& dateTime) {
@@ -243,14 +244,17 @@ FxBuildStatus FxBuilder::AddTagFxString(FxTagID tag, const FxString* text) {
 }
 
 FxBuildStatus FxBuilder::AddTagFxServerID(FxTagID tag, const FxString36& id) {
+    if (id.IsWhiteSpace()) return FXBUILD_BLANKSTRING;
     return AddElement(tag, [&] { return AddServerID(id); });
 }
 
 FxBuildStatus FxBuilder::AddTagFxPayeeID(FxTagID tag, const FxString12& id) {
+    if (id.IsWhiteSpace()) return FXBUILD_BLANKSTRING;
     return AddElement(tag, [&] { return AddPayeeID(id); });
 }
 
 FxBuildStatus FxBuilder::AddTagFxLanguage(FxTagID tag, const FxLanguage& language) {
+    if (language.GetString().IsWhiteSpace()) return FXBUILD_BLANKSTRING;
     return AddElement(tag, [&] { return AddLanguage(language); });
 }
 

@@ -119,6 +119,8 @@ public:
     virtual FxBuildStatus AddFxUShort(uint16_t number, char pad, uint16_t width);
     virtual FxBuildStatus AddFxSLong(int32_t number);
     virtual FxBuildStatus AddFxULong(uint32_t number);
+    /// These four write no number of more digits than a reader takes (`FxPrecisionInteger::kMaxDigits`, decimals
+    /// among them), nor an invalid one: either gives `FXBUILD_BADVALUE`.
     virtual FxBuildStatus AddAmount(const FxPrecisionInteger& amount);
     virtual FxBuildStatus AddQuantity(const FxPrecisionInteger& quantity);
     virtual FxBuildStatus AddUnitPrice(const FxPosPrecisionInteger& price);
@@ -128,7 +130,8 @@ public:
 
     // Elements: the start tag, the value through its operation above, and the end tag if those are on
 
-    /// A blank text writes nothing and gives `FXBUILD_BLANKSTRING`.
+    /// A blank text writes nothing and gives `FXBUILD_BLANKSTRING`, and so does a blank id or language code in the
+    /// three after these: a reader would take the element to be absent.
     virtual FxBuildStatus AddTagFxString(FxTagID tag, const FxString& text);
     virtual FxBuildStatus AddTagFxString(FxTagID tag, const FxString* text);
     virtual FxBuildStatus AddTagFxServerID(FxTagID tag, const FxString36& id);

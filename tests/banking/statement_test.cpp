@@ -193,6 +193,121 @@ TEST(Statement, ABadPeriodEndsTheParseOnlyInAReply) {
     EXPECT_EQ(test::ReadInto(*Make<FxIncTransaction>(), "<INCTRAN><DTEND>x</INCTRAN>"), FXPARSE_WARNINGS);
 }
 
+/// A complete transaction with the date and amount given, written with the required check and strictly: the status,
+/// and the text when it succeeded. A failing build must name the transaction.
+std::pair<FxBuildStatus, std::string> BuiltTransaction(const FxDateTime& posted, const FxPrecisionInteger& amount) {
+    const auto tx = Make<FxBankStatementTx>();
+    tx->SetTxType(FXBANKTX_DEBIT);
+    tx->SetDateTimePosted(posted);
+    tx->SetTxAmount(amount);
+    tx->SetFITId("f1");
+    FxBuilder builder;
+    std::string text;
+    const FxBuildStatus status = test::Write(*tx, text, builder, /*checkRequired=*/true);
+    if (status != FXBUILD_OK) {
+        EXPECT_EQ(builder.GetFailingObject(), tx.get());
+        text.clear();
+    }
+    return {status, text};
+}
+
+std::string TransactionText(const std::string& posted, const std::string& amount) {
+    return "<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>" + posted + "\n<TRNAMT>" + amount + "\n<FITID>f1\n</STMTTRN>\n";
+}
+
+// An offset is written as a sign, hours and hundredths, so the hundredths take the sign of the hours: -3:30 is -3 and
+// -50. Any other offset fails the build.
+TEST(Statement, IsWrittenOnlyWithAZoneOffsetThatReadsBack) {
+    const struct {
+        int16_t hours, fraction;
+        const char* posted;  // null when the build fails
+    } cases[] = {
+        {-3, -50, "20240304093000.000[-3.50:XYZ]"},
+        {0, -50, "20240304093000.000[-0.50:XYZ]"},
+        {0, 50, "20240304093000.000[0.50:XYZ]"},
+        {5, 30, "20240304093000.000[5.30:XYZ]"},
+        {12, 99, "20240304093000.000[12.99:XYZ]"},
+        {-12, -99, "20240304093000.000[-12.99:XYZ]"},
+        {-1, -150, nullptr},
+        {5, -30, nullptr},
+        {-3, 50, nullptr},
+        {0, 100, nullptr},
+        {0, -100, nullptr},
+        {13, 0, nullptr},
+    };
+    for (const auto& [hours, fraction, posted] : cases) {
+        SCOPED_TRACE(std::to_string(hours) + " hours, " + std::to_string(fraction) + " hundredths");
+        FxDateTime date(2024, 3, 4, 9, 30);
+        date.SetTimeZone("XYZ", hours, fraction);
+        const auto [status, text] = BuiltTransaction(date, FxPrecisionInteger(1, 0));
+        EXPECT_EQ(status, posted ? FXBUILD_OK : FXBUILD_BADVALUE);
+        if (!posted || status != FXBUILD_OK) continue;
+        EXPECT_EQ(text, TransactionText(posted, "1"));
+        const FxDateTime read = test::Read<FxBankStatementTx>(text)->GetDateTimePosted();
+        EXPECT_EQ(read.GetGMTOffset(), hours);
+        EXPECT_EQ(read.GetGMTOffsetFraction(), fraction);
+        EXPECT_EQ(read.GetTimeZone(), "XYZ");
+    }
+    EXPECT_EQ(test::TakeWarnings(), Lines{});
+}
+
+TEST(Statement, IsWrittenOnlyWithAYearOfFourDigits) {
+    const std::pair<int16_t, const char*> cases[] = {
+        {0, "00000304093000"},
+        {1, "00010304093000"},
+        {9999, "99990304093000"},
+        {10000, nullptr},
+        {-1, nullptr},
+    };
+    for (const auto& [year, posted] : cases) {
+        SCOPED_TRACE(year);
+        const auto [status, text] = BuiltTransaction(FxDateTime(year, 3, 4, 9, 30), FxPrecisionInteger(1, 0));
+        EXPECT_EQ(status, posted ? FXBUILD_OK : FXBUILD_BADVALUE);
+        if (!posted || status != FXBUILD_OK) continue;
+        EXPECT_EQ(text, TransactionText(posted, "1"));
+        const FxDateTime read = test::Read<FxBankStatementTx>(text)->GetDateTimePosted();
+        EXPECT_EQ(read.GetYear(), static_cast<uint16_t>(year));
+        EXPECT_EQ(read.GetMonth(), 3);
+        EXPECT_EQ(read.GetDay(), 4);
+        EXPECT_EQ(read.GetHour(), 9);
+        EXPECT_EQ(read.GetMinute(), 30);
+    }
+}
+
+// A reader takes at most 28 digits, decimals and the zeros after the point among them.
+TEST(Statement, IsWrittenOnlyWithAnAmountOfTheDigitsThatAReaderTakes) {
+    const std::string nines(28, '9');
+    const FxPrecisionInteger largest(nines.c_str());
+    FxPrecisionInteger twiceLargest = largest + largest;  // 19999999999999999999999999998
+    FxPrecisionInteger widePoint = twiceLargest;
+    widePoint.SetDecimal(28);
+    FxPrecisionInteger trailingZero("1000000000000000000000000000");
+    trailingZero.Mul10InPlace();
+    trailingZero.SetDecimal(1);  // 29 digits held, of which the zero after the point is not written
+    const struct {
+        FxPrecisionInteger amount;
+        const char* written;  // null when the build fails
+    } cases[] = {
+        {largest, "9999999999999999999999999999"},
+        {FxPrecisionInteger(("-" + nines).c_str()), "-9999999999999999999999999999"},
+        {FxPrecisionInteger(("-." + nines).c_str()), "-.9999999999999999999999999999"},
+        {FxPrecisionInteger(10, 29), ".0000000000000000000000000001"},
+        {trailingZero, "1000000000000000000000000000"},
+        {twiceLargest, nullptr},
+        {widePoint, nullptr},
+        {FxPrecisionInteger(1, 29), nullptr},
+        {FxPrecisionInteger(-1, 29), nullptr},
+    };
+    for (const auto& [amount, written] : cases) {
+        SCOPED_TRACE(written ? written : "refused");
+        const auto [status, text] = BuiltTransaction(FxDateTime(2024, 3, 4), amount);
+        EXPECT_EQ(status, written ? FXBUILD_OK : FXBUILD_BADVALUE);
+        if (!written || status != FXBUILD_OK) continue;
+        EXPECT_EQ(text, TransactionText("20240304", written));
+        EXPECT_TRUE(test::Read<FxBankStatementTx>(text)->GetTxAmount() == amount);
+    }
+}
+
 TEST(Statement, IsWrittenToReadBackAsSetOrNotAtAll) {
     const auto list = test::Read<FxBankTransactionList>(R"(
         <BANKTRANLIST>

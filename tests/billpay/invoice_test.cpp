@@ -68,6 +68,24 @@ TEST(Discount, RefusesARateOutOfRangeButKeepsItForTheRepair) {
     TakeWarnings();
 }
 
+// The format's grammar puts the code of version 2 last. A reader takes the three in any order.
+TEST(LineItem, IsWrittenInTheGrammarsOrderAndReadInAny) {
+    for (const std::string body : {"<LITMCODE>H2O<LITMAMT>110.25<LITMDESC>Water",
+                                   "<LITMAMT>110.25<LITMCODE>H2O<LITMDESC>Water",
+                                   "<LITMDESC>Water<LITMAMT>110.25<LITMCODE>H2O"}) {
+        SCOPED_TRACE(body);
+        const auto item = Make<FxLineItem>(2);
+        EXPECT_EQ(ReadInto(*item, "<LINEITEM>" + body + "</LINEITEM>", true), FXPARSE_OK);
+        EXPECT_EQ(Written(*item), "<LINEITEM>\n<LITMAMT>110.25\n<LITMDESC>Water\n<LITMCODE>H2O\n</LINEITEM>\n");
+
+        const auto first = Make<FxLineItem>(1);
+        ReadInto(*first, "<LINEITEM>" + body + "</LINEITEM>", true);
+        TakeWarnings();
+        EXPECT_EQ(Written(*first), "<LINEITEM>\n<LITMAMT>110.25\n<LITMDESC>Water\n</LINEITEM>\n");
+    }
+    EXPECT_EQ(TakeWarnings(), Lines{});
+}
+
 TEST(InvoiceRepair, CompletesAReply) {
     std::string text = Fixture("billpay/payments_v1_rs");
     for (const std::string_view line : {"<INVNO>A-17\n", "<INVDESC>February\n", "<DSCDESC>Early\n"}) {

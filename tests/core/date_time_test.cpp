@@ -119,6 +119,31 @@ TEST_F(DateTime, EachFailingStepNamesItself) {
     EXPECT_EQ(WarningTexts(), Texts{"[x]|ExtractTimeZone"});
 }
 
+// A value that the text form cannot hold is invalid, however it came: an offset whose hundredths have the other sign
+// than its hours, or more than 99 of them, and a year beyond 9999. A reader makes none.
+TEST_F(DateTime, AnOffsetOrYearThatNoTextHoldsIsInvalidHoweverItCame) {
+    EXPECT_EQ(Text(FxDateTime(2024, 3, 4, 9, 30, 0, 0, -3, -50)), "20240304093000.000[-3.50]");
+    EXPECT_EQ(Text(FxDateTime(2024, 3, 4, 9, 30, 0, 0, 5, -30)), "invalid");
+    EXPECT_EQ(Text(FxDateTime(2024, 3, 4, 9, 30, 0, 0, -1, -150)), "invalid");
+    EXPECT_EQ(Text(FxDateTime(10000, 3, 2, 9, 30)), "invalid");
+    EXPECT_EQ(TimeText(FxTime(0, 0, 0, 9, 30, 0, 0, -5, 30)), "invalid");
+
+    FxDateTime offset;
+    EXPECT_EQ(offset.SetTimeZone("", 5, -30), 1);
+    EXPECT_EQ(offset.IsValidTime(), 0);
+
+    // Version 4, 2024-03-04 09:30:00.000, 5 hours and -30 hundredths, no name
+    const std::string record = "\x04\x00\xE8\x07\x03\x04\x09\x1E\x00\x00\x00\x05\x00\xE2\xFF***\x00\x00\x00"s;
+    FxDateTime imported;
+    imported.ImportBinary(record.data());
+    EXPECT_EQ(imported.GetGMTOffset(), 5);
+    EXPECT_EQ(imported.GetGMTOffsetFraction(), -30);
+    EXPECT_EQ(Text(imported), "invalid");
+
+    EXPECT_EQ(FxTime().ConvertStringToFxTime("[5.-30]"), 0);
+    EXPECT_EQ(TakeWarnings(), Codes{FXPW_BADFORMAT});
+}
+
 TEST_F(DateTime, SloppyZonesAreAcceptedWithWarnings) {
     const std::tuple<const char*, const char*, size_t> cases[] = {
         {"[]", "000000", 1},
@@ -182,9 +207,16 @@ TEST_F(DateTime, LongZoneNameIsKeptAndCopied) {
         copy = held;
     }
     EXPECT_EQ(copy.View(), name);
-    FxDateTime date(12345, 1, 2, 3, 4, 5, 6, 0, 0);
+    // The text has room for every field at its widest, even where a subclass lets such a value be written.
+    struct Unchecked : FxDateTime {
+        using FxDateTime::FxDateTime;
+        uint16_t IsValidDate() const override { return 1; }
+        uint16_t IsValidTime() const override { return 1; }
+    };
+    Unchecked date(12345, 1, 2, 3, 4, 5, 6, 0, 0);
     date.SetTimeZone(nullptr, -12, INT16_MIN);
     EXPECT_EQ(Text(date), "123450102030405.006[-12.32768]");
+    EXPECT_EQ(Text(FxDateTime(date)), "invalid");
 }
 
 TEST_F(DateTime, NeedsNoMemoryGivenAUsedString) {

@@ -273,6 +273,18 @@ TEST_F(PrecisionInteger, ByteRecord) {
     EXPECT_EQ(Exact(number), "-1.5/2");
 }
 
+// A record can hold any sign, but a value is written with one of two, and read so.
+TEST_F(PrecisionInteger, ByteRecordOfAnotherSignIsPositive) {
+    for (const std::string& record :
+         {"\1\0\5\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"s, "\1\0\5\0\0\0\0\0\0\0\0\0\0\0\x2B\x9C\0\0"s}) {
+        Number imported;
+        imported.ImportBinary(record.data());
+        EXPECT_EQ(imported.Sign(), 1);
+        EXPECT_EQ(Text(imported), "5");
+        EXPECT_TRUE(imported == Number("5"));
+    }
+}
+
 TEST_F(PrecisionInteger, BuffersStayWithTheirObject) {
     Number number("1");
     const char* text = number;

@@ -80,6 +80,20 @@ TEST(Builder, RefusesWhatCannotBeWritten) {
         {[](auto& b) { return b.AddTagFxFrequency(FXTAG_FREQ, FXFREQ_NOTSET); }, {FXBUILD_BADVALUE, ""}},
         {[](auto& b) { return b.AddDateTime(FxDateTime()); }, {FXBUILD_BADVALUE, ""}},
         {[](auto& b) { return b.AddRate(FxPercent(101, 0)); }, {FXBUILD_BADVALUE, ""}},
+        // Of more digits than a reader takes
+        {[](auto& b) { return b.AddRate(FxPercent(1, 29)); }, {FXBUILD_BADVALUE, ""}},
+        {[](auto& b) { return b.AddTagFxQuantity(FXTAG_UNITS, FxPrecisionInteger(-1, 29)); },
+         {FXBUILD_BADVALUE, "<UNITS>"}},
+        // Blank, and so read as absent
+        {[](auto& b) { return b.AddTagFxPayeeID(FXTAG_PAYEEID, FxString12(" ")); }, {FXBUILD_BLANKSTRING, ""}},
+        {[](auto& b) { return b.AddTagFxServerID(FXTAG_SRVRTID, FxString36("\t\r\n")); }, {FXBUILD_BLANKSTRING, ""}},
+        {[](auto& b) { return b.AddTagFxLanguage(FXTAG_LANGUAGE, FxLanguage()); }, {FXBUILD_BLANKSTRING, ""}},
+        {[](auto& b) {
+             FxLanguage blank;
+             blank = FxString("  ");
+             return b.AddTagFxLanguage(FXTAG_LANGUAGE, blank);
+         },
+         {FXBUILD_BLANKSTRING, ""}},
         {[](auto& b) { return b.AddTagStart(FXTAG_NONE); }, {FXBUILD_NULLPOINTER, ""}},
     };
     for (const auto& [steps, expected] : cases) EXPECT_EQ(Perform(steps), expected);

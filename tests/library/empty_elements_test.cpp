@@ -151,6 +151,10 @@ TEST(EmptyElement, LeavesItsTextAbsentOrKeptAndWritten) {
          "<VELM.TIERDEF><VELM.FEATURENM><VELM.FEATURENM>f</VELM.TIERDEF>",
          "<VELM.TIERDEF>\n<VELM.FEATURENM>f\n</VELM.TIERDEF>\n"},
         {New<FxProfileRs>, "<PROFRS><VELM.RTN><VELM.RTN>r</PROFRS>", "<PROFRS>\n<VELM.RTN>r\n</PROFRS>\n"},
+        // A language code, which is no text but is left absent as one
+        {New<FxVelmCustInfo>,
+         "<VELM.CUSTINFO><FIRSTNAME>a<LANGUAGE></VELM.CUSTINFO>",
+         "<VELM.CUSTINFO>\n<FIRSTNAME>a\n</VELM.CUSTINFO>\n"},
         // A mail's body, which an empty element leaves absent, and USEHTML with it
         {New<FxMail>, "<MAIL><MSGBODY></MSGBODY><USEHTML>Y</MAIL>", "<MAIL>\n<USEHTML>Y\n</MAIL>\n"},
         // Classes that keep an empty text, and write it as an element without a value
@@ -172,6 +176,87 @@ TEST(EmptyElement, LeavesItsTextAbsentOrKeptAndWritten) {
         EXPECT_EQ(test::ReadInto(*object, c.read), c.warnings.empty() ? FXPARSE_OK : FXPARSE_WARNINGS);
         EXPECT_EQ(test::TakeWarnings(), c.warnings);
         EXPECT_EQ(test::Written(*object), c.written);
+    }
+}
+
+template <class T>
+T& As(FxDataObj& object) {
+    return dynamic_cast<T&>(object);
+}
+
+// A blank value reads back as none. A host that sets one, through a setter that takes it, gets a build that fails.
+TEST(EmptyElement, ABlankLanguageOrPayeeIdThatAHostSetsFailsTheBuild) {
+    const FxString blank(" ");
+    const struct {
+        const char* fixture;
+        FxTagID type;
+        size_t index;
+        uint16_t (*set)(FxDataObj& object, const FxString& text);
+    } cases[] = {
+        {"envelope/statement_v1_rq",
+         FXTAG_SONRQ,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxSignOnRq>(o).SetLanguage(text); }},
+        {"envelope/statement_v1_rs",
+         FXTAG_SONRS,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxSignOnRs>(o).SetLanguage(text); }},
+        {"enrollment/profile_v1_rs",
+         FXTAG_MSGSETCORE,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxMessageSetCore>(o).AppendLanguage(text); }},
+        {"vendor/services_v1_rq",
+         FXTAG_VELM_CUSTINFO,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxVelmCustInfo>(o).SetLanguage(text); }},
+        {"billpay/payments_v1_rs",
+         FXTAG_EXTDPAYEE,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxExtendedPayee>(o).SetPayeeId(text); }},
+        {"billpay/payments_v1_rq",
+         FXTAG_PAYEERQ,
+         1,
+         [](FxDataObj& o, const FxString& text) { return As<FxPayeeRq>(o).SetPayeeId(text); }},
+        {"billpay/payments_v1_rq",
+         FXTAG_PMTINFO,
+         1,
+         [](FxDataObj& o, const FxString& text) { return As<FxPaymentInfo>(o).SetPayeeId(text); }},
+        {"billpay/payments_v1_rq",
+         FXTAG_PMTINFO,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxPaymentInfo>(o).SetPayeeListId(text); }},
+        {"billpay/payments_v1_rs",
+         FXTAG_PAYEEDELRS,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxPayeeDeleteRs>(o).SetPayeeListId(text); }},
+        {"billpay/payments_v1_rs",
+         FXTAG_PMTRS,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxPaymentRs>(o).SetPayeeListId(text); }},
+        {"billpay/payments_v1_rs",
+         FXTAG_RECPMTRS,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxRecPaymentRs>(o).SetPayeeListId(text); }},
+        {"billpay/payments_v1_rs",
+         FXTAG_PAYEERS,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxPayeeRs>(o).SetPayeeListId(text); }},
+        {"billpay/payments_v1_rs",
+         FXTAG_PAYEEMODRS,
+         0,
+         [](FxDataObj& o, const FxString& text) { return As<FxPayeeModifyRs>(o).SetPayeeListId(text); }},
+    };
+    for (const auto& [fixture, type, index, set] : cases) {
+        SCOPED_TRACE(std::string(fixture) + ", " + std::string(FxUtility::TagToString(type).View()));
+        const auto file = test::NewFileFor(fixture);
+        ASSERT_EQ(test::Parse(test::Fixture(fixture), *file, true), FXPARSE_OK);
+        FxDataObj& object = *test::FindAll(*file, type).at(index);
+        FxBuffer buffer(0, 0);
+        FxBuilder builder(FXCRLF_LF);
+        ASSERT_EQ(builder.Build(&buffer, file.get(), FXSTRINGS_STRICT, 1), FXBUILD_OK);
+
+        EXPECT_EQ(set(object, blank), FXSET_OK);
+        EXPECT_EQ(builder.Build(&buffer, file.get(), FXSTRINGS_STRICT, 1), FXBUILD_BLANKSTRING);
     }
 }
 

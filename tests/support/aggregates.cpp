@@ -77,10 +77,10 @@ FxParseStatus ReadInto(FxDataObj& object, std::string_view text, bool checkRequi
     return Parse(Unindented(text), holder, checkRequired);
 }
 
-FxBuildStatus Write(const FxDataObj& object, std::string& text, FxBuilder& builder) {
+FxBuildStatus Write(const FxDataObj& object, std::string& text, FxBuilder& builder, bool checkRequired) {
     Holder holder(object);
     FxBuffer buffer(0, 0);
-    const FxBuildStatus status = builder.Build(&buffer, &holder, FXSTRINGS_STRICT, 0, 0);
+    const FxBuildStatus status = builder.Build(&buffer, &holder, FXSTRINGS_STRICT, checkRequired, 0);
     text = buffer.View();
     return status;
 }

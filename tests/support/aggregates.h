@@ -29,8 +29,8 @@ FxParseStatus Parse(std::string_view text, FxDataObj& root, bool checkRequired =
 /// Parses one aggregate, from its start tag to its end tag, into `object`, which must have a version.
 FxParseStatus ReadInto(FxDataObj& object, std::string_view text, bool checkRequired = false);
 
-/// Writes the object with its own tags, strictly and without the required check, into `text`.
-FxBuildStatus Write(const FxDataObj& object, std::string& text, FxBuilder& builder);
+/// Writes the object with its own tags, strictly and without the required check unless asked, into `text`.
+FxBuildStatus Write(const FxDataObj& object, std::string& text, FxBuilder& builder, bool checkRequired = false);
 
 /// The same, for a write that must succeed.
 std::string Written(const FxDataObj& object, FxBuilder&& builder = FxBuilder());

@@ -1,5 +1,7 @@
 #include "cvfxsd32/payroll/setup/builder.h"
 
+#include "cvfxsd32/core/internal/number_text.h"
+
 namespace {
 
 bool WasNeverSet(const FxDateTime& date) {
@@ -22,7 +24,8 @@ FxBuildStatus FxPayrollBuilder::AddPayrollAmount(const FxPayrollAmount& amount) 
     if (!amount.IsEmpty() && !amount.IsValid()) return FXBUILD_BADVALUE;
     const char* text = amount;
     if (!text) return FXBUILD_NOMEMORY;
-    return *text != '\0' ? AddLine(text) : FXBUILD_BADVALUE;
+    // An amount of more digits than a reader takes would not read back.
+    return *text != '\0' && fx::HasReadableDigits(text) ? AddLine(text) : FXBUILD_BADVALUE;
 }
 
 FxBuildStatus FxPayrollBuilder::AddDateTimeWith(FxBuilder& builder, const FxPayrollDateTime& date) {

@@ -10,7 +10,8 @@ public:
 
     /// The value and a line feed. An impossible date gives `FXBUILD_BADVALUE`; one that was never set has no text.
     virtual FxBuildStatus AddPayrollDateTime(const FxPayrollDateTime& date);
-    /// The value and a line feed. An amount that is too long to print gives `FXBUILD_BADVALUE`.
+    /// The value and a line feed. An amount that is too long to print, or of more digits than a reader takes
+    /// (`FxPrecisionInteger::kMaxDigits`), gives `FXBUILD_BADVALUE`.
     virtual FxBuildStatus AddPayrollAmount(const FxPayrollAmount& amount);
 
     /// The two operations for a builder of any class. One that is no payroll builder gets the same text.

@@ -56,6 +56,39 @@ TEST(PayrollBuilder, AnAmountThatCannotBePrintedFails) {
     EXPECT_EQ(builder.AddPayrollAmount("$1"), FXBUILD_NOMEMORY);
 }
 
+// A reader takes 28 digits, whatever marks the amount's kind: one of more fails the build.
+TEST(PayrollBuilder, AnAmountOfMoreDigitsThanAReaderTakesFails) {
+    const FxPrecisionInteger largest(std::string(28, '9').c_str());
+    const FxPrecisionInteger twiceLargest = largest + largest;
+    const struct {
+        FxPayrollAmount rate;
+        const char* written;  // null when the build fails
+    } cases[] = {
+        {FxPayrollAmount(largest, 0, 1), "$9999999999999999999999999999"},
+        {FxPayrollAmount(largest, 0, 0), "9999999999999999999999999999"},
+        {FxPayrollAmount(FxPrecisionInteger(10, 29), 1, 0), ".0000000000000000000000000001%"},
+        {FxPayrollAmount(twiceLargest, 0, 1), nullptr},
+        {FxPayrollAmount(twiceLargest, 0, 0), nullptr},
+        {FxPayrollAmount(FxPrecisionInteger(1, 29), 1, 0), nullptr},
+        {FxPayrollAmount(FxPrecisionInteger(-1, 29), 0, 0), nullptr},
+    };
+    for (const auto& [rate, written] : cases) {
+        SCOPED_TRACE(written ? written : "refused");
+        auto wage = Make<FxWage>();
+        wage->SetPayrollItemID("7");
+        wage->SetRate(rate);
+        FxPayrollBuilder builder;
+        std::string text;
+        EXPECT_EQ(Write(*wage, text, builder, /*checkRequired=*/true), written ? FXBUILD_OK : FXBUILD_BADVALUE);
+        if (!written) {
+            EXPECT_EQ(builder.GetFailingObject(), wage.get());
+            continue;
+        }
+        EXPECT_EQ(text, "<V.WAGE>\n<V.PITEMID>7\n<V.RATE>" + std::string(written) + "\n</V.WAGE>\n");
+        EXPECT_EQ(Read<FxWage>(text)->GetRate() == rate, 1);
+    }
+}
+
 TEST(PayrollBuilder, AnImpossibleDateFailsButOneNeverSetHasNoText) {
     auto employee = Make<FxEmployee>();
     employee->SetDateHire(FxPayrollDateTime());
