@@ -89,31 +89,49 @@ void FuzzPayroll(const FxString& text, const FxString& otherText) {
     if (FxPayrollDataConversion::StringToPayrollDateTime(text, date)) date.GetDateString(written);
 }
 
+/// A list that holds one transaction, written strictly and read back.
+class WrittenTransaction {
+public:
+    WrittenTransaction() {
+        m_list.SetMsgSetVersion(1);
+        m_transaction->SetMsgSetVersion(1);
+        m_list.AppendStatementTx(m_transaction);
+        m_read.SetMsgSetVersion(1);
+    }
+
+    FxBankStatementTx& Set() { return *m_transaction; }
+
+    /// The transaction as it reads back; null when the build refused it, which must then name the transaction.
+    const FxBankStatementTx* ReadBack() {
+        FxBuffer bytes(0, 0);
+        FxBuilder builder;
+        if (builder.Build(&bytes, &m_list, FXSTRINGS_STRICT, 0, 0) != FXBUILD_OK) {
+            Require(builder.GetFailingObject() == m_transaction);
+            return nullptr;
+        }
+        FxSimpleParser().Parse(&bytes, &m_read, 0, 0);
+        Require(m_read.GetStatementTx(0) != nullptr);
+        return m_read.GetStatementTx(0);
+    }
+
+private:
+    FxBankTransactionList m_list;
+    FxBankStatementTx* m_transaction = new FxBankStatementTx;  // the list's
+    FxBankTransactionList m_read;
+};
+
 /// Set as a memo and as the name of a zone, the text is written so that it reads back as it was set, but for the white
 /// space at the memo's edges; or a setter drops it, or the build refuses it and names the transaction.
 void FuzzWrittenText(const FxString& text) {
     FxDateTime posted(2024, 3, 15, 9, 30, 0, 0, 1, 0);
     posted.SetTimeZone(text, 1);
-    FxBankTransactionList list;
-    list.SetMsgSetVersion(1);
-    auto* transaction = new FxBankStatementTx;
-    transaction->SetMsgSetVersion(1);
-    list.AppendStatementTx(transaction);
-    transaction->SetDateTimePosted(posted);
-    transaction->SetMemo(text);
+    WrittenTransaction written;
+    written.Set().SetDateTimePosted(posted);
+    written.Set().SetMemo(text);
+    const FxBankStatementTx* readBack = written.ReadBack();
+    if (!readBack) return;
 
-    FxBuffer bytes(0, 0);
-    FxBuilder builder;
-    if (builder.Build(&bytes, &list, FXSTRINGS_STRICT, 0, 0) != FXBUILD_OK) {
-        return Require(builder.GetFailingObject() == transaction);
-    }
-    FxBankTransactionList read;
-    read.SetMsgSetVersion(1);
-    FxSimpleParser().Parse(&bytes, &read, 0, 0);
-    const FxBankStatementTx* readBack = read.GetStatementTx(0);
-    Require(readBack != nullptr);
-
-    std::string_view memo = transaction->GetMemo().View();
+    std::string_view memo = written.Set().GetMemo().View();
     memo.remove_prefix(std::min(memo.find_first_not_of(" \t\r\n"), memo.size()));
     memo.remove_suffix(memo.size() - std::min(memo.find_last_not_of(" \t\r\n") + 1, memo.size()));
     Require(readBack->GetMemo().View() == memo);
@@ -131,24 +149,13 @@ void FuzzWrittenValues(std::string_view bytes) {
     FxPrecisionInteger amount;
     amount.ImportBinary(Record(bytes.substr(std::min(bytes.size(), kDateRecordLength))).bytes);
 
-    FxBankTransactionList list;
-    list.SetMsgSetVersion(1);
-    auto* transaction = new FxBankStatementTx;
-    transaction->SetMsgSetVersion(1);
-    list.AppendStatementTx(transaction);
-    transaction->SetDateTimePosted(posted);
-    transaction->SetTxAmount(amount);
+    WrittenTransaction written;
+    written.Set().SetDateTimePosted(posted);
+    written.Set().SetTxAmount(amount);
+    const FxBankStatementTx* readBack = written.ReadBack();
+    if (!readBack) return;
 
-    FxBuffer written(0, 0);
-    FxBuilder builder;
-    if (builder.Build(&written, &list, FXSTRINGS_STRICT, 0, 0) != FXBUILD_OK) {
-        return Require(builder.GetFailingObject() == transaction);
-    }
-    FxBankTransactionList read;
-    read.SetMsgSetVersion(1);
-    FxSimpleParser().Parse(&written, &read, 0, 0);
-    const FxBankStatementTx* readBack = read.GetStatementTx(0);
-    Require(readBack && readBack->ValidateTag(FXTAG_DTPOSTED) && readBack->ValidateTag(FXTAG_TRNAMT));
+    Require(readBack->ValidateTag(FXTAG_DTPOSTED) && readBack->ValidateTag(FXTAG_TRNAMT));
     const FxDateTime& date = readBack->GetDateTimePosted();
     Require(date.GetYear() == posted.GetYear() && date.GetMonth() == posted.GetMonth() &&
             date.GetDay() == posted.GetDay() && date.GetHour() == posted.GetHour() &&
