@@ -287,17 +287,19 @@ const char* FxDataObj::GetFXSDKVersion() {
 
 // Accessors
 
+// An empty text clears the element, which would otherwise be written without a value.
+uint16_t FxDataObj::ClearForEmptyText(FxTagID tag) {
+    if (ValidateTag(tag)) ClearTag(tag);
+    return FXSET_EMPTY;
+}
+
 uint16_t FxDataObj::StoreString(FxTagID tag, FxString& member, const FxString& text) {
     // A member without a limit must not inherit that of the text.
     const uint16_t limit = member.SpecLength();
     member = text;
     if (limit == FxString::kNoLimit && member.SpecLength() != limit) member.SetSpecLength(limit);
 
-    if (member.IsEmpty() && !(text.IsEmpty() && Schema().Has(fx::kKeepsEmptyText))) {
-        // An empty text clears the element, which would otherwise be written without a value.
-        if (ValidateTag(tag)) ClearTag(tag);
-        return FXSET_EMPTY;
-    }
+    if (member.IsEmpty() && !(text.IsEmpty() && Schema().Has(fx::kKeepsEmptyText))) return ClearForEmptyText(tag);
     if (member.ExceedsSpecLength()) [[unlikely]] {
         const bool signsOn = tag == FXTAG_USERPASS || tag == FXTAG_ONETIMEPASS;
         const bool isPassword = signsOn || tag == FXTAG_NEWUSERPASS || tag == FXTAG_TEMPPASS;

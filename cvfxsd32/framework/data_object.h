@@ -138,12 +138,16 @@ protected:
     }
 
     /// The setter from text. A string takes an over-long text whole, with a warning; an empty one clears the element
-    /// and gives `FXSET_EMPTY`. Any other member is converted, and a text that does not convert is refused with a
-    /// warning.
+    /// and gives `FXSET_EMPTY`, and so does an empty language code, which would be written as a blank element. Any
+    /// other member is converted, and a text that does not convert is refused with a warning.
     template <class Member>
     uint16_t StoreText(FxTagID tag, Member& member, const FxString& text) {
         if constexpr (std::is_base_of_v<FxString, Member>) {
             return StoreString(tag, member, text);
+        } else if constexpr (std::is_same_v<Member, FxLanguage>) {
+            if (!text.IsEmpty()) return StoreConverted(tag, member, text);
+            member = Member();
+            return ClearForEmptyText(tag);
         } else {
             return StoreConverted(tag, member, text);
         }
@@ -227,6 +231,8 @@ private:
         return Convert(member, text) ? SetTag(tag) : RefuseConversion(tag, text);
     }
     uint16_t StoreString(FxTagID tag, FxString& member, const FxString& text);
+    /// Clears the element that an empty text leaves without a value; gives `FXSET_EMPTY`.
+    uint16_t ClearForEmptyText(FxTagID tag);
     uint16_t RefuseConversion(FxTagID tag, const FxString& text);
     static uint16_t CopyChild(FxDataObj* source, FxDataObj*& target, const FxClass* kind);
 

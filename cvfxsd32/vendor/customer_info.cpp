@@ -12,14 +12,6 @@ FxString FxVelmCustInfo::GetVelmCustType() const {
     return keyword;
 }
 
-uint16_t FxVelmCustInfo::SetLanguage(const FxString& text) {
-    if (!text.IsEmpty()) return StoreText(FXTAG_LANGUAGE, m_language, text);
-    // An empty code would be written as a blank element, which reads as none.
-    m_language = FxLanguage();
-    if (ValidateTag(FXTAG_LANGUAGE)) ClearTag(FXTAG_LANGUAGE);
-    return FXSET_EMPTY;
-}
-
 const FxSchema& FxVelmCustInfo::Schema() const {
     using Self = FxVelmCustInfo;
     static constexpr auto description =
@@ -39,7 +31,7 @@ const FxSchema& FxVelmCustInfo::Schema() const {
                  Element<&Self::m_birthYear>(FXTAG_VELM_BIRTHYEAR),
                  Element<&Self::m_sex>(FXTAG_VELM_SEX),
                  Element<&Self::m_email>(FXTAG_VELM_EMAIL),
-                 Element<&Self::m_language, &Self::SetLanguage>(FXTAG_LANGUAGE),
+                 Element<&Self::m_language>(FXTAG_LANGUAGE),
                  Element<&Self::m_canSell>(FXTAG_VELM_CANSELL),
                  Element<&Self::m_dtRegister>(FXTAG_VELM_DTREGISTER));
     return kSchema<description>;

@@ -62,7 +62,7 @@ public:
 
     uint16_t SetLanguage(const FxLanguage& language) { return Store(FXTAG_LANGUAGE, m_language, language); }
     /// An empty text clears LANGUAGE and gives `FXSET_EMPTY`, as it does a text element.
-    uint16_t SetLanguage(const FxString& text);
+    uint16_t SetLanguage(const FxString& text) { return StoreText(FXTAG_LANGUAGE, m_language, text); }
     const FxLanguage& GetLanguage() const { return m_language; }
 
     uint16_t SetVelmCanSell(uint16_t flag) { return Store(FXTAG_VELM_CANSELL, m_canSell, flag); }
