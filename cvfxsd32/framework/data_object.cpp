@@ -46,12 +46,15 @@ constexpr FxTagID TagOf(const FxTagEntry& entry) { return entry.tag; }
 fx::MissingTags& fx::MissingTags::InRequiredTable() {
     const uint16_t version = m_object.GetMsgSetVersion();
     for (const FxTagEntry& entry : RequiredTagsOf(m_object)) {
+        if (IsDecided()) break;
         if (entry.versions & version) IfAbsent(entry.tag);
     }
     return *this;
 }
 
-fx::MissingTags& fx::MissingTags::IfAbsent(FxTagID tag) { return m_object.ValidateTag(tag) ? *this : Add(tag); }
+fx::MissingTags& fx::MissingTags::IfAbsent(FxTagID tag) {
+    return PassesOver(tag) || m_object.ValidateTag(tag) ? *this : Add(tag);
+}
 
 fx::MissingTags& fx::MissingTags::AnyOf(std::initializer_list<FxTagID> group) { return AnyOfGroup(group); }
 
@@ -59,6 +62,7 @@ fx::MissingTags& fx::MissingTags::AnyOf(const FxArrayOfTags& group) { return Any
 
 template <class Group>
 fx::MissingTags& fx::MissingTags::AnyOfGroup(const Group& group) {
+    if (IsDecided()) return *this;
     if (std::ranges::any_of(group, [&](const auto& member) { return m_object.ValidateTag(TagOf(member)); })) {
         return *this;
     }
@@ -70,11 +74,12 @@ fx::MissingTags& fx::MissingTags::AnyOfGroup(const Group& group) {
 }
 
 fx::MissingTags& fx::MissingTags::EachAbsentOf(std::initializer_list<FxTagID> group) {
+    if (IsDecided()) return *this;
     return EachAbsentOf(group, std::ranges::any_of(group, [&](FxTagID tag) { return m_object.ValidateTag(tag); }));
 }
 
 fx::MissingTags& fx::MissingTags::EachAbsentOf(std::initializer_list<FxTagID> group, bool met) {
-    if (met && !m_complete) return *this;
+    if (IsDecided() || (met && !m_complete)) return *this;
     bool anyValid = false;
     for (const FxTagID tag : group) {
         if (!m_object.IsValidTag(tag)) continue;
@@ -87,13 +92,12 @@ fx::MissingTags& fx::MissingTags::EachAbsentOf(std::initializer_list<FxTagID> gr
 
 // A tag named twice, as by a table that lists it for two versions, is passed over the second time.
 fx::MissingTags& fx::MissingTags::Add(FxTagID tag) {
-    if (tag == FXTAG_NONE) return *this;
+    if (tag == FXTAG_NONE || PassesOver(tag)) return *this;
     if (!m_object.IsValidTag(tag)) {
         m_lacksInvalid = true;
         return *this;
     }
     m_namedValid = true;
-    if (m_next != FXTAG_NONE) return *this;
     if (m_seeking == FXTAG_NONE) {
         if (tag != m_after) m_next = tag;
     } else if (tag == m_seeking) {

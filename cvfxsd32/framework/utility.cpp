@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bitset>
 #include <span>
 
 #include "cvfxsd32/core/buffer.h"
@@ -36,58 +35,6 @@ FxDataObj* FirstIncomplete(FxDataObj* object) {
     }
     return nullptr;
 }
-
-/// The walk of a host's loop over a tree, which hands back only the last tag: every tag that the tree's incomplete
-/// objects lack, depth first and each in its object's order, once, with the first object that lacks it. So a loop
-/// never comes back to an object that it has left, and ends.
-class TreeWalk {
-public:
-    explicit TreeWalk(FxTagID after) : m_seeking(after) {}
-
-    /// True once the tag after `after` is found.
-    bool Visit(FxDataObj* object) {
-        if (!object) return false;
-        if (!object->AllRequiredPresent() && VisitMissingTags(*object)) return true;
-        for (uint16_t i = 0, count = object->GetNumberOfChildren(); i < count; ++i) {
-            if (Visit(object->GetChild(i))) return true;
-        }
-        return false;
-    }
-
-    FxTagID Tag() const { return m_tag; }
-    FxDataObj* Found() const { return m_found; }
-
-private:
-    /// An object whose own walk names nothing, as one that breaks its rule by too much, is named by its own tag. A
-    /// host's walk that goes round is cut off once it could have named every tag.
-    bool VisitMissingTags(FxDataObj& object) {
-        FxTagID tag = object.GetFirstMissingRequiredTag(FXTAG_NONE);
-        if (tag == FXTAG_NONE) return Offer(object.GetType(), object);
-        for (uint32_t asked = 1; tag != FXTAG_NONE && asked <= fx::kTagIdLimit; ++asked) {
-            if (Offer(tag, object)) return true;
-            tag = object.GetFirstMissingRequiredTag(tag);
-        }
-        return false;
-    }
-
-    bool Offer(FxTagID tag, FxDataObj& object) {
-        const auto id = static_cast<uint32_t>(tag);
-        if (tag == FXTAG_NONE || id >= fx::kTagIdLimit || m_named[id]) return false;
-        m_named[id] = true;
-        if (m_seeking == FXTAG_NONE) {
-            m_tag = tag;
-            m_found = &object;
-            return true;
-        }
-        if (tag == m_seeking) m_seeking = FXTAG_NONE;
-        return false;
-    }
-
-    std::bitset<fx::kTagIdLimit> m_named;
-    FxTagID m_seeking;  ///< `FXTAG_NONE` once `after` has been passed
-    FxTagID m_tag = FXTAG_NONE;
-    FxDataObj* m_found = nullptr;
-};
 
 }  // namespace
 
@@ -127,13 +74,6 @@ uint16_t FxUtility::AllRequiredPresent(FxDataObj** object, FxTagID* tag) {
     if (tag) *tag = incomplete ? incomplete->GetFirstMissingRequiredTag(FXTAG_NONE) : FXTAG_NONE;
     if (incomplete) *object = incomplete;
     return incomplete == nullptr;
-}
-
-FxTagID FxUtility::GetNextMissingRequiredTag(FxDataObj* object, FxDataObj** found, FxTagID after) {
-    TreeWalk walk(after);
-    walk.Visit(object);
-    if (found) *found = walk.Found();
-    return walk.Tag();
 }
 
 uint16_t FxUtility::Find(const FxDynamicArrayDataObj* array, FxTagID tag, uint16_t start) {

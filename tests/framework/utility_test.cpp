@@ -1,5 +1,7 @@
 #include "cvfxsd32/framework/utility.h"
 
+#include <functional>
+
 #include "tests/framework/reading_support.h"
 
 namespace reading {
@@ -55,6 +57,96 @@ TEST_F(Utility, FindsMissingTagsDepthFirst) {
     EXPECT_EQ(FxUtility::AllRequiredPresent(&object, &tag), 1);
     EXPECT_EQ(object, &root);
     EXPECT_EQ(tag, FXTAG_NONE);
+}
+
+/// Counts the checks of itself, of which a walk makes one for each object that it passes.
+class CountedNode : public Node {
+public:
+    explicit CountedNode(int& checks) : m_checks(checks) {}
+
+    uint16_t AllRequiredPresent() override {
+        ++m_checks;
+        return Node::AllRequiredPresent();
+    }
+
+private:
+    int& m_checks;
+};
+
+using Step = std::pair<FxTagID, FxTagID>;  // a tag named, and the type of the object named with it
+
+/// A host's loop, which calls `between` after each answer, as a host that mends the tree would.
+std::vector<Step> HostLoop(Node& root, const std::function<void(FxTagID, Node&)>& between = {}) {
+    constexpr size_t kMostSteps = 100;
+    std::vector<Step> steps;
+    FxDataObj* found = nullptr;
+    for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE);
+         tag != FXTAG_NONE && steps.size() < kMostSteps;
+         tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
+        steps.emplace_back(tag, found->GetType());
+        if (between) between(tag, static_cast<Node&>(*found));
+    }
+    return steps;
+}
+
+// Each call is handed only the last tag, yet the loop must not walk the tree once for each tag that it names.
+TEST_F(Utility, AHostsLoopWalksTheTreeAboutOnce) {
+    constexpr int kAlike = 1000;
+    constexpr int kDistinct = 50;
+    int checks = 0;
+    Node root;
+    std::vector<Step> expected = {{FXTAG_CODE, FXTAG_STATUS}};
+    for (int i = 0; i < kAlike + kDistinct; ++i) {
+        Node& node = *root.children.emplace_back(std::make_unique<CountedNode>(checks));
+        if (i < kAlike) {
+            node.SetType(FXTAG_STATUS);
+            node.required = {{FXTAG_CODE, FXVERSIONS_ALL}};
+        } else {
+            // One that breaks its rule, and so is named by its own tag.
+            node.SetType(static_cast<FxTagID>(1000 + i - kAlike));
+            node.breaksOwnRule = true;
+            expected.emplace_back(node.GetType(), node.GetType());
+        }
+    }
+
+    EXPECT_EQ(HostLoop(root), expected);
+    EXPECT_LT(checks, 2 * (kAlike + kDistinct));
+}
+
+// A host may supply what it was told is missing, or delete the object that lacks it, before it asks for the next tag.
+// The loop goes on with the tags that the tree still lacks, and names no object that has gone.
+TEST_F(Utility, AHostsLoopHoldsWhileTheHostMendsTheTree) {
+    const auto supply = [](FxTagID tag, Node& found) {
+        if (tag == found.GetType()) found.breaksOwnRule = false;
+        found.SetTag(tag);
+    };
+    Node root;
+    const auto remove = [&root](FxTagID, Node& found) {
+        std::erase_if(root.children, [&](const auto& child) { return child.get() == &found; });
+    };
+    const struct {
+        std::function<void(FxTagID, Node&)> between;
+        std::vector<Step> steps;
+    } cases[] = {
+        {nullptr,
+         {{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_MEMO, FXTAG_STATUS}, {FXTAG_NAME, FXTAG_FI}, {FXTAG_OFX, FXTAG_OFX}}},
+        {supply,
+         {{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_MEMO, FXTAG_STATUS}, {FXTAG_NAME, FXTAG_FI}, {FXTAG_OFX, FXTAG_OFX}}},
+        {remove, {{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_NAME, FXTAG_FI}, {FXTAG_OFX, FXTAG_OFX}}},
+    };
+    for (const auto& [between, steps] : cases) {
+        root.children.clear();
+        const auto add = [&](FxTagID type, std::vector<FxTagEntry> required) {
+            Node& node = root.AddChild();
+            node.SetType(type);
+            node.required = std::move(required);
+            return &node;
+        };
+        add(FXTAG_STATUS, {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}});
+        add(FXTAG_FI, {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_NAME, FXVERSIONS_ALL}});
+        add(FXTAG_OFX, {})->breaksOwnRule = true;
+        EXPECT_EQ(HostLoop(root, between), steps);
+    }
 }
 
 TEST_F(Utility, FindCountsFromOneAndStopsAtAHole) {

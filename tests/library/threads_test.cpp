@@ -43,4 +43,71 @@ TEST(Threads, ParseBuildAndCopyWhileOthersComeAndGo) {
     working = false;
 }
 
+// Hosts walk what trees lack on several threads at once, and hand a tree to another thread between the calls of one
+// loop.
+TEST(Threads, HostLoopsRunSideBySideAndMoveBetweenThreads) {
+    FxFileRs file;
+    ASSERT_EQ(test::Parse(std::string(test::kDefaultHeader) +
+                              "<OFX><BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS>"
+                              "<BANKTRANLIST><STMTTRN></STMTTRN><STMTTRN><TRNTYPE>CREDIT</STMTTRN></BANKTRANLIST>"
+                              "</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>",
+                          file),
+              FXPARSE_OK);
+    using Step = std::pair<FxTagID, FxDataObj*>;
+    const auto next = [&](FxTagID after) {
+        Step step{FXTAG_NONE, nullptr};
+        step.first = FxUtility::GetNextMissingRequiredTag(&file, &step.second, after);
+        return step;
+    };
+    const auto loop = [&] {
+        std::vector<Step> steps;
+        for (Step step = next(FXTAG_NONE); step.first != FXTAG_NONE && steps.size() < 100; step = next(step.first)) {
+            steps.push_back(step);
+        }
+        return steps;
+    };
+    const std::vector<Step> alone = loop();
+    std::vector<FxTagID> tags;
+    for (const Step& step : alone) tags.push_back(step.first);
+    ASSERT_EQ(tags,
+              (std::vector{FXTAG_SIGNONMSGSRSV1,
+                           FXTAG_CURDEF,
+                           FXTAG_BANKACCTFROM,
+                           FXTAG_LEDGERBAL,
+                           FXTAG_DTSTART,
+                           FXTAG_DTEND,
+                           FXTAG_TRNTYPE,
+                           FXTAG_DTPOSTED,
+                           FXTAG_TRNAMT,
+                           FXTAG_FITID}));
+
+    {
+        std::vector<std::jthread> walkers;
+        for (int number = 0; number < 4; ++number) {
+            walkers.emplace_back([&] {
+                for (int round = 0; round < 20; ++round) EXPECT_EQ(loop(), alone);
+            });
+        }
+    }
+
+    // Each thread keeps what its own calls walked; the other's calls have moved the loop on since.
+    std::vector<Step> handed;
+    std::atomic<int> turn = 0;
+    const auto take = [&](int own) {
+        for (;;) {
+            while (turn != own && turn != -1) std::this_thread::yield();
+            if (turn == -1) return;
+            const Step step = next(handed.empty() ? FXTAG_NONE : handed.back().first);
+            if (step.first == FXTAG_NONE || handed.size() > alone.size()) {
+                turn = -1;
+                return;
+            }
+            handed.push_back(step);
+            turn = 1 - own;
+        }
+    };
+    { const std::jthread threads[] = {std::jthread(take, 0), std::jthread(take, 1)}; }
+    EXPECT_EQ(handed, alone);
+}
+
 }  // namespace

@@ -41,6 +41,10 @@ public:
 private:
     template <class Group>
     MissingTags& AnyOfGroup(const Group& group);
+    /// Once the tag after `after` is known, nothing offered later changes what the walk gives.
+    bool IsDecided() const { return m_next != FXTAG_NONE; }
+    /// Nor does any tag before `after`, which only `LacksAny` would count, and that only of a walk from the first.
+    bool PassesOver(FxTagID tag) const { return IsDecided() || (m_seeking != FXTAG_NONE && tag != m_seeking); }
 
     const FxDataObj& m_object;
     const FxTagID m_after;
