@@ -229,12 +229,13 @@ FxBuildStatus FxFile::Build(FxBuilder* builder) const {
         const bool anythingFollows = m_parts.Entries() > 0 || !m_body.IsEmpty() || !m_boundary.IsEmpty();
         if (status == FXBUILD_OK && anythingFollows) status = EndMIMEHeaders(*builder, *this);
     }
-    for (uint16_t i = 0; i < m_parts.Entries() && status == FXBUILD_OK; ++i) {
-        status = m_parts.At(i) ? BuildPart(*builder, *m_parts.At(i)) : FXBUILD_NULLPOINTER;
-    }
+    // A multipart entity's own text is its preamble, before the first delimiter
     if (status == FXBUILD_OK && !m_body.IsEmpty()) {
         const bool endsEarly = HoldsDelimiter(m_body.View(), m_boundary.View());
         status = endsEarly ? FXBUILD_BADVALUE : WriteBody(*builder, *this);
+    }
+    for (uint16_t i = 0; i < m_parts.Entries() && status == FXBUILD_OK; ++i) {
+        status = m_parts.At(i) ? BuildPart(*builder, *m_parts.At(i)) : FXBUILD_NULLPOINTER;
     }
     if (status == FXBUILD_OK) status = BuildBoundary(*builder, "--");
     if (status != FXBUILD_OK) {

@@ -10,8 +10,8 @@
 class FxFile;
 using FxDynamicArrayFile = FxFactoryList<FxFile, &FxDataObjFactory::NewFile>;
 
-/// A MIME container: named headers, then parts between boundaries, then a body. It is written, but its parts are not
-/// read.
+/// A MIME container: named headers, then a body, then parts between boundaries. Before the first delimiter, the body is
+/// what MIME calls the preamble. A file is written, but its parts are not read.
 class FX_API FxFile : public FxDataObj {
 public:
     FxFile();

@@ -236,6 +236,30 @@ TEST(File, EndsAPlainFilesMimeHeadersWithABlankLine) {
               "body b'Note: the statement follows\\nBALANCE 1.00\\n'\n");
 }
 
+TEST(File, WritesAContainersOwnBodyAsItsPreamble) {
+    // A multipart entity has no text of its own but what stands before its first delimiter
+    FxFile container;
+    AddMimeHeader(container, "Content-Type", "multipart/mixed; boundary=B");
+    container.SetBoundary("B");
+    AddMimeHeader(*AddPart(container, "PART ONE"), "Content-Type", "text/plain");
+    container.SetMIMEBody("CONTAINER BODY");
+    const std::string text = Written(container);
+    EXPECT_EQ(text,
+              "Content-Type: multipart/mixed; boundary=B\r\n\r\n"
+              "CONTAINER BODY\n"
+              "--B\nContent-Type: text/plain\r\ncontent-length: 9\r\n\r\nPART ONE\n"
+              "--B--\n");
+
+    if (!HasPython()) GTEST_SKIP() << "no python3";
+    EXPECT_EQ(AsMimeReaderSees({text}),
+              "Content-Type: multipart/mixed; boundary=B\n"
+              "preamble 'CONTAINER BODY'\n"
+              "part\n"
+              "  Content-Type: text/plain\n"
+              "  content-length: 9\n"
+              "  body b'PART ONE'\n");
+}
+
 TEST(File, WritesAPlainBodyWhole) {
     // Binary content, which the library does not read: only an OFX file's body is refused
     const FxString image(std::string_view("GIF89a\0\x01\0\x01", 10));
