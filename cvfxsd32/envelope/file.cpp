@@ -51,9 +51,9 @@ bool IsOfxHeader(FxHeaderTag tag) { return tag >= FXHEADER_OFXHEADER && tag <= F
 /// Whether a MIME header stays on its line and reads back as itself, its name ending at the colon. The header block of
 /// an OFX file also ends at "<".
 bool IsMIMEHeader(const FxFile& file, std::string_view name, std::string_view value) {
-    const std::string_view ends = dynamic_cast<const FxFileOFX*>(&file) ? "\r\n\0<"sv : "\r\n\0"sv;
-    return name.find_first_of(ends) == name.npos && name.find(':') == name.npos &&
-           value.find_first_of(ends) == value.npos;
+    const bool isOfx = dynamic_cast<const FxFileOFX*>(&file) != nullptr;
+    const std::string_view ends = isOfx ? "\r\n\0<"sv : "\r\n\0"sv;
+    return IsFieldName(name) && !(isOfx && name.find('<') != name.npos) && value.find_first_of(ends) == value.npos;
 }
 
 /// One to 70 of the characters that MIME allows in a boundary, the last not a space.

@@ -184,9 +184,8 @@ uint16_t FxParseEngine::NextHeader(FxHeaderTag* tag, FxString* value, FxString* 
             continue;
         }
 
-        const FxString written(Trimmed(start, colon));
-        if (name) name->Assign(written.View());
-        if (!FxDataConversion::StringToHeaderTag(written, *tag)) *tag = FXHEADER_UNKNOWN;
+        if (name) name->Assign(m_text.substr(start, colon - start));
+        if (!FxDataConversion::StringToHeaderTag(FxString(Trimmed(start, colon)), *tag)) *tag = FXHEADER_UNKNOWN;
         value->Assign(Trimmed(colon + 1, textEnd));
         return 1;
     }

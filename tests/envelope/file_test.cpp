@@ -112,6 +112,13 @@ TEST(File, SkipsAHeaderLineWithoutANameAndReadsOn) {
          "CHARSET",
          "Content-Type: text/plain\nCHARSET",
          {"BADFORMAT 'X-A'", "BADFORMAT OFXFILERS 'text/plain'"}},
+        // A MIME reader ends the headers at a name that is no field name, or joins its line to the one before
+        {"X-A: 1\nX B: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\nX-B : 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X-B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\n X-B: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X-B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\nX\tB: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X\tB'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\nX\x7F-B: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X\x7F-B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\nX\xE9-B: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X\xE9-B'", "BADFORMAT OFXFILERS '2'"}},
     };
     for (const auto& expected : cases) {
         FxFileRs file;
@@ -333,6 +340,13 @@ TEST(File, RefusesAMimeHeaderThatWouldNotReadBackAsSet) {
         {"X-A", "1\0"sv},
         {"X-A", "<OFX>", true},
         {"<OFX>X-A", "1", true},
+        // A MIME reader ends the headers at such a name, or joins its line to the one before
+        {"X A", "1"},
+        {"X-A ", "1"},
+        {" X-B", "1"},
+        {"X\tA", "1"},
+        {"X\x7F-A", "1"},
+        {"X\xE9-A", "1"},
     };
     for (const auto& refused : cases) {
         FxFile plain;
@@ -361,6 +375,13 @@ TEST(File, RefusesAMimeHeaderThatWouldNotReadBackAsSet) {
     FxString name("Content-ID");
     EXPECT_EQ(part.HandleHeader(FXHEADER_UNKNOWN, "<part1@example.com>", &name), FXPARSE_OK);
     EXPECT_EQ(WrittenDocument(part), "Content-ID: <part1@example.com>\r\n");
+
+    // A name may hold any printable ASCII character but ":"
+    std::string printable;
+    for (char c = '!'; c <= '~'; ++c) printable += c == ':' ? "" : std::string(1, c);
+    FxFile any;
+    AddMimeHeader(any, FxString(printable), "1");
+    EXPECT_EQ(WrittenDocument(any), printable + ": 1\r\n");
 }
 
 TEST(File, TakesOnlyABoundaryThatMimeAllows) {
