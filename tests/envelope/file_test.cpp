@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cvfxsd32/framework/parse_logger.h"
 #include "cvfxsd32/framework/utility.h"
 #include "tests/support/documents.h"
 #include "tests/support/scratch_folder.h"
@@ -129,6 +130,25 @@ TEST(File, SkipsAHeaderLineWithoutANameAndReadsOn) {
         EXPECT_EQ(file.GetNumberMIMEHeaders(), *expected.mimeBlock ? 1 : 0);
         ASSERT_NE(file.GetHeader(FXHEADER_CHARSET), nullptr);
         EXPECT_EQ(*file.GetHeader(FXHEADER_CHARSET), "1252");
+    }
+}
+
+TEST(File, SkipsAHeaderLineTooLongToHoldAndReadsOn) {
+    const std::string tooLong(70'000, 'x');
+    const struct { std::string line, name; } cases[] = {{"X-B: " + tooLong, "X-B"}, {tooLong + ": 2", tooLong}};
+    for (const auto& expected : cases) {
+        FxFileRs file;
+        const std::string text = "X-A: 1\n" + expected.line + "\nX-C: 3\n\n" + test::kDefaultHeader + "<OFX></OFX>";
+        EXPECT_EQ(test::Parse(text, file), FXPARSE_WARNINGS);
+        ASSERT_EQ(file.GetNumberMIMEHeaders(), 2);
+        EXPECT_EQ(file.GetMIMEHeader(0)->name, "X-A");
+        EXPECT_EQ(file.GetMIMEHeader(1)->name, "X-C");
+        EXPECT_EQ(file.GetNumberOfResponse(), 1);
+        // The warning names the line by as much of its name as a string holds
+        const FxParseLogger& logger = *FxParseLogger::TheFxParseLogger();
+        ASSERT_EQ(logger.Entries(), 3);
+        EXPECT_EQ(logger.Get(1)->tagText.View(), std::string_view(expected.name).substr(0, FxString::kMaxLength));
+        EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT 'X-A'", "TOOLONG", "BADFORMAT 'X-C'"}));
     }
 }
 
