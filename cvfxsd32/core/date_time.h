@@ -53,7 +53,8 @@ public:
     uint16_t ConvertStringToFxTime(const char* text);
     /// Always succeeds. A name that would not read back as itself from the text form (more than three characters, or
     /// one of "<", ">", "&" and "]") is dropped with a warning, and the offset kept; a name that does not fit an offset
-    /// of -4 to -8 hours is kept with a warning. The offset is kept as given, even one that `IsValidTime` refuses.
+    /// of -4 to -8 hours is kept with a warning. A name at offset 0 is kept, but the text form has no zone then. The
+    /// offset is kept as given, even one that `IsValidTime` refuses.
     uint16_t SetTimeZone(const char* name, int16_t hours, int16_t fraction = 0);
 
     static uint16_t IsLeapYear(uint16_t year);

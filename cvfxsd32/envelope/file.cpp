@@ -51,9 +51,9 @@ bool IsOfxHeader(FxHeaderTag tag) { return tag >= FXHEADER_OFXHEADER && tag <= F
 /// Whether a MIME header stays on its line and reads back as itself, its name ending at the colon. The header block of
 /// an OFX file also ends at "<".
 bool IsMIMEHeader(const FxFile& file, std::string_view name, std::string_view value) {
-    const std::string_view ends = dynamic_cast<const FxFileOFX*>(&file) ? "\r\n\0<"sv : "\r\n\0"sv;
-    return name.find_first_of(ends) == name.npos && name.find(':') == name.npos &&
-           value.find_first_of(ends) == value.npos;
+    const bool isOfx = dynamic_cast<const FxFileOFX*>(&file) != nullptr;
+    const std::string_view ends = isOfx ? "\r\n\0<"sv : "\r\n\0"sv;
+    return IsFieldName(name) && !(isOfx && name.find('<') != name.npos) && value.find_first_of(ends) == value.npos;
 }
 
 /// One to 70 of the characters that MIME allows in a boundary, the last not a space.
@@ -229,12 +229,13 @@ FxBuildStatus FxFile::Build(FxBuilder* builder) const {
         const bool anythingFollows = m_parts.Entries() > 0 || !m_body.IsEmpty() || !m_boundary.IsEmpty();
         if (status == FXBUILD_OK && anythingFollows) status = EndMIMEHeaders(*builder, *this);
     }
-    for (uint16_t i = 0; i < m_parts.Entries() && status == FXBUILD_OK; ++i) {
-        status = m_parts.At(i) ? BuildPart(*builder, *m_parts.At(i)) : FXBUILD_NULLPOINTER;
-    }
+    // A multipart entity's own text is its preamble, before the first delimiter
     if (status == FXBUILD_OK && !m_body.IsEmpty()) {
         const bool endsEarly = HoldsDelimiter(m_body.View(), m_boundary.View());
         status = endsEarly ? FXBUILD_BADVALUE : WriteBody(*builder, *this);
+    }
+    for (uint16_t i = 0; i < m_parts.Entries() && status == FXBUILD_OK; ++i) {
+        status = m_parts.At(i) ? BuildPart(*builder, *m_parts.At(i)) : FXBUILD_NULLPOINTER;
     }
     if (status == FXBUILD_OK) status = BuildBoundary(*builder, "--");
     if (status != FXBUILD_OK) {

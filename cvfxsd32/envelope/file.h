@@ -10,8 +10,8 @@
 class FxFile;
 using FxDynamicArrayFile = FxFactoryList<FxFile, &FxDataObjFactory::NewFile>;
 
-/// A MIME container: named headers, then parts between boundaries, then a body. It is written, but its parts are not
-/// read.
+/// A MIME container: named headers, then a body, then parts between boundaries. Before the first delimiter, the body is
+/// what MIME calls the preamble. A file is written, but its parts are not read.
 class FX_API FxFile : public FxDataObj {
 public:
     FxFile();
@@ -51,9 +51,10 @@ public:
     virtual uint16_t SetFactory(FxDataObjFactory* factory) { return factory && FxDataObj::SetFactory(factory); }
 
     /// Refuses with `FXPARSE_REFUSED` and a warning, storing nothing, what would not read back: an OFX header's value
-    /// that `SetHeader` refuses for its text, and a MIME header whose name or value holds a line end or a zero byte (in
-    /// an OFX file also "<"), or whose name holds ":". A new MIME header once the file holds 65,535 is refused the same
-    /// way. One without a name (the parser gives none in an OFX block after MIME headers) is skipped with a warning:
+    /// that `SetHeader` refuses for its text, and a MIME header whose value holds a line end or a zero byte (in an OFX
+    /// file also "<"), or whose name is not one or more printable ASCII characters other than ":" (in an OFX file also
+    /// "<"). A new MIME header once the file holds 65,535 is refused the same way. One without a name (the parser gives
+    /// none in an OFX block after MIME headers, nor for a name that MIME would not read) is skipped with a warning:
     /// nothing is stored, and the result is `FXPARSE_OK`.
     FxParseStatus HandleHeader(FxHeaderTag tag, const FxString& value, FxString* name) override;
     FxParseStatus HandleTagStart(const FxTagDictionaryEntry* entry) override;

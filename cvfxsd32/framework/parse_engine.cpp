@@ -184,10 +184,15 @@ uint16_t FxParseEngine::NextHeader(FxHeaderTag* tag, FxString* value, FxString* 
             continue;
         }
 
-        const FxString written(Trimmed(start, colon));
-        if (name) name->Assign(written.View());
-        if (!FxDataConversion::StringToHeaderTag(written, *tag)) *tag = FXHEADER_UNKNOWN;
-        value->Assign(Trimmed(colon + 1, textEnd));
+        const std::string_view written = m_text.substr(start, colon - start);
+        const std::string_view text = Trimmed(colon + 1, textEnd);
+        if (std::max(written.size(), text.size()) > FxString::kMaxLength) {
+            fx::WarnAboutValue(FXPW_TOOLONG, {}, Trimmed(start, colon));
+            continue;
+        }
+        if (name) name->Assign(written);
+        if (!FxDataConversion::StringToHeaderTag(FxString(Trimmed(start, colon)), *tag)) *tag = FXHEADER_UNKNOWN;
+        value->Assign(text);
         return 1;
     }
 }

@@ -35,8 +35,10 @@ public:
     FxParseEngine(const FxParseEngine&) = delete;
     FxParseEngine& operator=(const FxParseEngine&) = delete;
 
-    /// Reads a line "name:value"; 0 at an empty line, which ends a block, and at the body. `name` may be null. An
-    /// unknown name gives `FXHEADER_UNKNOWN` and a warning. A text too long for a string counts as lack of memory.
+    /// Reads a line "name:value"; 0 at an empty line, which ends a block, and at the body. `name` may be null, and gets
+    /// the name as it stands, white space too; its tag is that of the trimmed name. An unknown name gives
+    /// `FXHEADER_UNKNOWN` and a warning. A line whose name or value no string can hold is skipped with `FXPW_TOOLONG`,
+    /// whose tag text is the name, or as much of it as a string holds.
     uint16_t NextHeader(FxHeaderTag* tag, FxString* value, FxString* name);
     /// Makes the tokens start where the headers ended, instead of at the first "<".
     void BeginBody();

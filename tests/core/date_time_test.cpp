@@ -196,6 +196,15 @@ TEST_F(DateTime, SetsOnlyZoneNamesThatReadBack) {
         EXPECT_EQ(read, date);
         TakeWarnings();
     }
+
+    // A zone at offset 0 is not written, nor its name, which the value keeps
+    FxDateTime utc("20240315093000.000[0:GMT]");
+    EXPECT_EQ(utc.GetTimeZone(), "GMT");
+    utc.SetTimeZone("ABC", 0, 0);
+    EXPECT_EQ(utc.GetTimeZone(), "ABC");
+    EXPECT_EQ(Text(utc), "20240315093000");
+    EXPECT_TRUE(FxDateTime(Text(utc).c_str()).GetTimeZone().IsEmpty());
+    EXPECT_EQ(TakeWarnings(), Codes{});
 }
 
 TEST_F(DateTime, LongZoneNameIsKeptAndCopied) {

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cvfxsd32/framework/parse_logger.h"
 #include "cvfxsd32/framework/utility.h"
 #include "tests/support/documents.h"
 #include "tests/support/scratch_folder.h"
@@ -112,6 +113,13 @@ TEST(File, SkipsAHeaderLineWithoutANameAndReadsOn) {
          "CHARSET",
          "Content-Type: text/plain\nCHARSET",
          {"BADFORMAT 'X-A'", "BADFORMAT OFXFILERS 'text/plain'"}},
+        // A MIME reader ends the headers at a name that is no field name, or joins its line to the one before
+        {"X-A: 1\nX B: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\nX-B : 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X-B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\n X-B: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X-B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\nX\tB: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X\tB'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\nX\x7F-B: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X\x7F-B'", "BADFORMAT OFXFILERS '2'"}},
+        {"X-A: 1\nX\xE9-B: 2\n\n", "", "", {"BADFORMAT 'X-A'", "BADFORMAT 'X\xE9-B'", "BADFORMAT OFXFILERS '2'"}},
     };
     for (const auto& expected : cases) {
         FxFileRs file;
@@ -122,6 +130,25 @@ TEST(File, SkipsAHeaderLineWithoutANameAndReadsOn) {
         EXPECT_EQ(file.GetNumberMIMEHeaders(), *expected.mimeBlock ? 1 : 0);
         ASSERT_NE(file.GetHeader(FXHEADER_CHARSET), nullptr);
         EXPECT_EQ(*file.GetHeader(FXHEADER_CHARSET), "1252");
+    }
+}
+
+TEST(File, SkipsAHeaderLineTooLongToHoldAndReadsOn) {
+    const std::string tooLong(70'000, 'x');
+    const struct { std::string line, name; } cases[] = {{"X-B: " + tooLong, "X-B"}, {tooLong + ": 2", tooLong}};
+    for (const auto& expected : cases) {
+        FxFileRs file;
+        const std::string text = "X-A: 1\n" + expected.line + "\nX-C: 3\n\n" + test::kDefaultHeader + "<OFX></OFX>";
+        EXPECT_EQ(test::Parse(text, file), FXPARSE_WARNINGS);
+        ASSERT_EQ(file.GetNumberMIMEHeaders(), 2);
+        EXPECT_EQ(file.GetMIMEHeader(0)->name, "X-A");
+        EXPECT_EQ(file.GetMIMEHeader(1)->name, "X-C");
+        EXPECT_EQ(file.GetNumberOfResponse(), 1);
+        // The warning names the line by as much of its name as a string holds
+        const FxParseLogger& logger = *FxParseLogger::TheFxParseLogger();
+        ASSERT_EQ(logger.Entries(), 3);
+        EXPECT_EQ(logger.Get(1)->tagText.View(), std::string_view(expected.name).substr(0, FxString::kMaxLength));
+        EXPECT_EQ(TakeWarnings(), (Lines{"BADFORMAT 'X-A'", "TOOLONG", "BADFORMAT 'X-C'"}));
     }
 }
 
@@ -236,6 +263,30 @@ TEST(File, EndsAPlainFilesMimeHeadersWithABlankLine) {
               "body b'Note: the statement follows\\nBALANCE 1.00\\n'\n");
 }
 
+TEST(File, WritesAContainersOwnBodyAsItsPreamble) {
+    // A multipart entity has no text of its own but what stands before its first delimiter
+    FxFile container;
+    AddMimeHeader(container, "Content-Type", "multipart/mixed; boundary=B");
+    container.SetBoundary("B");
+    AddMimeHeader(*AddPart(container, "PART ONE"), "Content-Type", "text/plain");
+    container.SetMIMEBody("CONTAINER BODY");
+    const std::string text = Written(container);
+    EXPECT_EQ(text,
+              "Content-Type: multipart/mixed; boundary=B\r\n\r\n"
+              "CONTAINER BODY\n"
+              "--B\nContent-Type: text/plain\r\ncontent-length: 9\r\n\r\nPART ONE\n"
+              "--B--\n");
+
+    if (!HasPython()) GTEST_SKIP() << "no python3";
+    EXPECT_EQ(AsMimeReaderSees({text}),
+              "Content-Type: multipart/mixed; boundary=B\n"
+              "preamble 'CONTAINER BODY'\n"
+              "part\n"
+              "  Content-Type: text/plain\n"
+              "  content-length: 9\n"
+              "  body b'PART ONE'\n");
+}
+
 TEST(File, WritesAPlainBodyWhole) {
     // Binary content, which the library does not read: only an OFX file's body is refused
     const FxString image(std::string_view("GIF89a\0\x01\0\x01", 10));
@@ -309,6 +360,13 @@ TEST(File, RefusesAMimeHeaderThatWouldNotReadBackAsSet) {
         {"X-A", "1\0"sv},
         {"X-A", "<OFX>", true},
         {"<OFX>X-A", "1", true},
+        // A MIME reader ends the headers at such a name, or joins its line to the one before
+        {"X A", "1"},
+        {"X-A ", "1"},
+        {" X-B", "1"},
+        {"X\tA", "1"},
+        {"X\x7F-A", "1"},
+        {"X\xE9-A", "1"},
     };
     for (const auto& refused : cases) {
         FxFile plain;
@@ -337,6 +395,13 @@ TEST(File, RefusesAMimeHeaderThatWouldNotReadBackAsSet) {
     FxString name("Content-ID");
     EXPECT_EQ(part.HandleHeader(FXHEADER_UNKNOWN, "<part1@example.com>", &name), FXPARSE_OK);
     EXPECT_EQ(WrittenDocument(part), "Content-ID: <part1@example.com>\r\n");
+
+    // A name may hold any printable ASCII character but ":"
+    std::string printable;
+    for (char c = '!'; c <= '~'; ++c) printable += c == ':' ? "" : std::string(1, c);
+    FxFile any;
+    AddMimeHeader(any, FxString(printable), "1");
+    EXPECT_EQ(WrittenDocument(any), printable + ": 1\r\n");
 }
 
 TEST(File, TakesOnlyABoundaryThatMimeAllows) {

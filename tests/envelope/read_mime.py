@@ -1,7 +1,7 @@
 """How Python's standard MIME reader sees files: read_mime.py FILE...
 
-For each file, and within it for each part, prints the headers, any defect the reader found, then the parts or the
-body. A file is separated from the next by a line "==".
+For each file, and within it for each part, prints the headers, any defect the reader found, any preamble, then the
+parts or the body. A file is separated from the next by a line "==".
 """
 
 import email
@@ -14,6 +14,8 @@ def show(entity, indent):
         print(f"{indent}{name}: {value}")
     for defect in entity.defects:
         print(f"{indent}defect {type(defect).__name__}")
+    if entity.preamble is not None:
+        print(f"{indent}preamble {entity.preamble!r}")
     if entity.is_multipart():
         for part in entity.get_payload():
             print(f"{indent}part")

@@ -186,10 +186,14 @@ TEST_F(ParseEngine, NeverCutsALongItem) {
     EXPECT_EQ(Tokens("<OFX" + std::string(65536, 'X') + ">a<CODE>1"), "CODE=1;");
     EXPECT_EQ(FxGetThreadError(), FXTHREAD_OK);
 
-    const auto buffer = BufferOf("DATA:" + longest + "xxxxx\n");
+    // A header line that no string holds is skipped
+    ResetThread();
+    const auto buffer =
+        BufferOf("DATA:" + longest + "\nX-A:" + longest + "x\n" + longest + "x:1\nCHARSET:1\n\n<CODE>1");
     FxParseEngine engine(buffer.get());
-    EXPECT_EQ(Headers(engine), "DATA=;");
-    EXPECT_EQ(FxGetThreadError(), FXTHREAD_NOMEMORY);
+    EXPECT_EQ(Headers(engine), "DATA=" + longest + ";CHARSET=1;");
+    EXPECT_EQ(Warnings(), (Lines{"TOOLONG <X-A>", "TOOLONG <" + longest + ">"}));
+    EXPECT_EQ(FxGetThreadError(), FXTHREAD_OK);
 }
 
 TEST_F(ParseEngine, ReadsHeaderBlocks) {
@@ -199,7 +203,7 @@ TEST_F(ParseEngine, ReadsHeaderBlocks) {
         {"OFXHEADER:100\r\nDATA:OFXSGML\r\n\r\n<CODE>1", "OFXHEADER=100;DATA=OFXSGML;", "", "CODE=1;"},
         {"OFXHEADER:100\rDATA:OFXSGML\r\r<MEMO>a:b\n", "OFXHEADER=100;DATA=OFXSGML;", "", "MEMO=a:b;"},
         {" Content-Type : a:b \n \t\nno colon\nDATA: \nCHARSET:1\n<CODE>1",
-         "Content-Type=a:b;",
+         " Content-Type =a:b;",
          "DATA=;CHARSET=1;",
          "CODE=1;"},
         {"DATA:x <!-- <A>\nB:1 -->VERSION:1\n<CODE>1", "DATA=x;VERSION=1;", "", "CODE=1;"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 class FxDataObj;
@@ -11,6 +12,13 @@ namespace fx {
 constexpr bool IsHeaderValue(std::string_view value) {
     using namespace std::string_view_literals;
     return value.find_first_of("\r\n\0<"sv) == std::string_view::npos;
+}
+
+/// Whether a MIME reader takes the text for a header's name: one or more printable ASCII characters other than ":".
+/// It ends the headers at a line with any other name, or joins the line to the one before.
+constexpr bool IsFieldName(std::string_view name) {
+    const auto printable = [](char c) { return c > ' ' && c < '\x7F' && c != ':'; };
+    return !name.empty() && std::ranges::all_of(name, printable);
 }
 
 /// Has a root whose type is OFXFILERQ or OFXFILERS validate the headers it was given. Defined above the framework.
