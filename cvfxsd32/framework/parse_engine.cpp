@@ -11,6 +11,7 @@
 #include "cvfxsd32/core/internal/word_scan.h"
 #include "cvfxsd32/framework/internal/end_tag_index.h"
 #include "cvfxsd32/framework/internal/entities.h"
+#include "cvfxsd32/framework/internal/file_headers.h"
 #include "cvfxsd32/framework/internal/tag_lookup.h"
 #include "cvfxsd32/framework/parse_logger.h"
 
@@ -190,7 +191,8 @@ uint16_t FxParseEngine::NextHeader(FxHeaderTag* tag, FxString* value, FxString* 
             fx::WarnAboutValue(FXPW_TOOLONG, {}, Trimmed(start, colon));
             continue;
         }
-        if (name) name->Assign(written);
+        // A name that MIME would not read as one, as one with a blank at its end, comes as none
+        if (name && fx::IsFieldName(written)) name->Assign(written);
         if (!FxDataConversion::StringToHeaderTag(FxString(Trimmed(start, colon)), *tag)) *tag = FXHEADER_UNKNOWN;
         value->Assign(text);
         return 1;

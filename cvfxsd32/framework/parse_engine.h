@@ -35,8 +35,9 @@ public:
     FxParseEngine(const FxParseEngine&) = delete;
     FxParseEngine& operator=(const FxParseEngine&) = delete;
 
-    /// Reads a line "name:value"; 0 at an empty line, which ends a block, and at the body. `name` may be null, and gets
-    /// the name as it stands, white space too; its tag is that of the trimmed name. An unknown name gives
+    /// Reads a line "name:value"; 0 at an empty line, which ends a block, and at the body. `name` may be null. It stays
+    /// empty for a name that MIME would not read as one, with a blank, a control character or a byte beyond ASCII in it
+    /// or at its ends; the tag is that of the trimmed name all the same. An unknown name gives
     /// `FXHEADER_UNKNOWN` and a warning. A line whose name or value no string can hold is skipped with `FXPW_TOOLONG`,
     /// whose tag text is the name, or as much of it as a string holds.
     uint16_t NextHeader(FxHeaderTag* tag, FxString* value, FxString* name);

@@ -184,9 +184,7 @@ FxParseStatus FxSimpleParser::ReadHeaderBlock(FxParseEngine& engine, FxString* n
     FxHeaderTag tag = FXHEADER_UNKNOWN;
     FxString value;
     while (engine.NextHeader(&tag, &value, name)) {
-        // A MIME reader reads no header from a line whose name is not one, so the line comes without a name
-        FxString* named = name && fx::IsFieldName(name->View()) ? name : nullptr;
-        if (const FxParseStatus status = GetCurrentObject()->HandleHeader(tag, value, named)) return status;
+        if (const FxParseStatus status = GetCurrentObject()->HandleHeader(tag, value, name)) return status;
     }
     return FXPARSE_OK;
 }

@@ -81,8 +81,8 @@ public:
     /// version: the setter decides what an empty text does. An end tag that names such an element and closes nothing,
     /// as in "<CODE>0<SEVERITY>INFO</SEVERITY></CODE></STATUS>", is skipped. An entry beyond the 65,535th of a list
     /// gives `FXPARSE_REFUSED`, with a warning that names the list's holder. The lines of the first header block come
-    /// with their names, and those of an OFX block after MIME headers without; so does a line whose name MIME would
-    /// not read as one, such as a name with a blank or a byte beyond ASCII in it.
+    /// with their names, and those of an OFX block after MIME headers without; a line whose name MIME would not read
+    /// as one, such as a name with a blank or a byte beyond ASCII in it, comes with an empty name.
     ///
     /// Whatever the status, the objects made so far are the root's, and the calling thread's logger holds the warnings
     /// of this parse alone. A thread that is not attached, a null buffer and a null root give `FXPARSE_NOMEMORY`.

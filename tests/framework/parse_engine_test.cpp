@@ -202,10 +202,7 @@ TEST_F(ParseEngine, ReadsHeaderBlocks) {
     } cases[] = {
         {"OFXHEADER:100\r\nDATA:OFXSGML\r\n\r\n<CODE>1", "OFXHEADER=100;DATA=OFXSGML;", "", "CODE=1;"},
         {"OFXHEADER:100\rDATA:OFXSGML\r\r<MEMO>a:b\n", "OFXHEADER=100;DATA=OFXSGML;", "", "MEMO=a:b;"},
-        {" Content-Type : a:b \n \t\nno colon\nDATA: \nCHARSET:1\n<CODE>1",
-         " Content-Type =a:b;",
-         "DATA=;CHARSET=1;",
-         "CODE=1;"},
+        {" Content-Type : a:b \n \t\nno colon\nDATA: \nCHARSET:1\n<CODE>1", "=a:b;", "DATA=;CHARSET=1;", "CODE=1;"},
         {"DATA:x <!-- <A>\nB:1 -->VERSION:1\n<CODE>1", "DATA=x;VERSION=1;", "", "CODE=1;"},
         {"<!-- <CODE>2 --><!DOCTYPE x>DATA:x\n<CODE>1", "DATA=x;", "", "CODE=1;"},
         {"<MEMO>a:b\n<CODE>1", "", "", "MEMO=a:b;CODE=1;"},

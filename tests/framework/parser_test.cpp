@@ -104,7 +104,7 @@ TEST_F(Parser, TellsOfWarningsWhileLoggingIsOff) {
 TEST_F(Parser, HandsTheRootTwoHeaderBlocksTheFirstWithNames) {
     // A name that MIME does not take is none
     EXPECT_EQ(Parse("content-type: a\nX-Y: b\nX Y: c\n\nOFXHEADER:100\n\n<OFX></OFX>"), FXPARSE_WARNINGS);
-    EXPECT_EQ(root.headers, (Lines{"0 content-type=a", "-1 X-Y=b", "-1 -=c", "2 -=100"}));
+    EXPECT_EQ(root.headers, (Lines{"0 content-type=a", "-1 X-Y=b", "-1 =c", "2 -=100"}));
     EXPECT_EQ(Warnings(), (Lines{"BADFORMAT 'X-Y'", "BADFORMAT 'X Y'"}));
 
     for (const char* text : {"DATA:refuse\n<CODE>1", "\nDATA:refuse\n<CODE>1"}) {
