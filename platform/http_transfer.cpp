@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "cvfxsd32/core/buffer.h"
 #include "cvfxsd32/core/internal/ascii.h"
@@ -241,12 +242,17 @@ size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     TemporaryFile& file = transfer.m_headerFile;
     const std::string_view line(bytes, count);
-    if (line.starts_with("HTTP/")) {  // what came before a status line belonged to an interim answer
+    if (std::exchange(transfer.m_startsBlock, false)) {  // what came before a status line belonged to an interim answer
         transfer.m_hasAllHeaders = false;
         transfer.m_length.reset();
         return file.Truncate() ? count : 0;
     }
-    if (line == "\r\n" || line == "\n") transfer.m_hasAllHeaders = true;
+    if (line == "\r\n" || line == "\n") {
+        transfer.m_hasAllHeaders = true;
+        long code = 0;
+        curl_easy_getinfo(transfer.m_easy.get(), CURLINFO_RESPONSE_CODE, &code);
+        transfer.m_startsBlock = code / 100 == 1;  // libcurl reads another block after an interim answer
+    }
     if (!transfer.TakesFraming(line)) {
         transfer.m_isRefused = true;
         return 0;

@@ -161,6 +161,37 @@ TEST(Internet, ReplyWithATransferCodingOtherThanChunkedFailsBeforeItsBodyIsTaken
     });
 }
 
+TEST(Internet, FramingIsReadFromWholeFieldsOfTheFinalAnswer) {
+    const struct {
+        const char* reply;  // of 273 bytes, whose headers give X-Tag
+        FxNetStatus result;
+        std::optional<std::string> a;  // the value of X-A
+    } cases[] = {
+        {"status-in-block", FXNET_FAILED, {}},  // a second length after a line that begins "HTTP/"
+        {"interim", FXNET_OK, {}},              // whose X-A and length are forgotten
+    };
+    OverHttpAndHttps([&](const Server& server) {
+        Host host;
+        host.request->SetSaveHeaders(1);
+        uintptr_t received = 0;
+        host.onProgress = [&](FxOpCode, uintptr_t count, uintptr_t) { received = std::max(received, count); };
+        for (const auto& [reply, result, a] : cases) {
+            SCOPED_TRACE(reply);
+            received = 0;
+            EXPECT_EQ(host.request->Get(server.Url("/misled/").append(reply).c_str()), result);
+            if (result == FXNET_OK) {
+                EXPECT_EQ(host.Reply().value_or("").size(), 273u);
+                EXPECT_EQ(HeaderOf(host, "X-Tag"), " v\r");
+                EXPECT_EQ(HeaderOf(host, "X-A"), a);
+            } else {
+                EXPECT_EQ(host.Status(), Status(0, WR_BADRESPONSE));
+                EXPECT_EQ(received, 0u);
+                EXPECT_FALSE(host.Reply());
+            }
+        }
+    });
+}
+
 TEST(Internet, ServerThatDoesNotAnswer) {
     Server server;
     Host host;

@@ -46,6 +46,9 @@ class Handler(loopback.Handler):
             case ["coded", how]:
                 self.wfile.write(b"HTTP/1.1 200 OK\r\n%s\r\n\r\n%s" % CODED_REPLIES[how]())
                 self.close_connection = True
+            case ["misled", name]:
+                self.wfile.write(MISLEADING_REPLIES[name])
+                self.close_connection = True
 
     do_GET = do_POST
 
@@ -81,6 +84,17 @@ CODED_REPLIES = {  # the headers that frame and code a body, and the body, made 
     "gzip,chunked,cut": lambda: (b"Transfer-Encoding: gzip, chunked", chunked(GZIPPED[: len(GZIPPED) // 2])),
     "gzip": lambda: (b"Transfer-Encoding: gzip", gzip.compress(bytes(4 << 20), mtime=0)),  # until the server closes
     "content-gzip": lambda: (b"Content-Encoding: gzip\r\nContent-Length: %d" % len(GZIPPED), GZIPPED),
+}
+
+
+def answer(fields, body=TEXT[:273]):
+    return b"HTTP/1.1 200 OK\r\n%s\r\n\r\n%s" % (fields, body)
+
+
+MISLEADING_REPLIES = {  # header lines that mislead a reader who takes each on its own
+    "status-in-block": answer(b"Content-Length: 273\r\nHTTP/x: y\r\nContent-Length: 100"),
+    "interim": b"HTTP/1.1 103 Early Hints\r\nContent-Length: 100\r\nX-A: 1\r\n\r\n"
+    + answer(b"Content-Length: 273\r\nX-Tag: v"),
 }
 
 with loopback.serving(Handler, *sys.argv[1:]) as url:
