@@ -245,6 +245,7 @@ size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t count, void* self) {
     if (std::exchange(transfer.m_startsBlock, false)) {  // what came before a status line belonged to an interim answer
         transfer.m_hasAllHeaders = false;
         transfer.m_length.reset();
+        transfer.m_hasCoding = false;
         return file.Truncate() ? count : 0;
     }
     if (line == "\r\n" || line == "\n") {
@@ -261,14 +262,15 @@ size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t count, void* self) {
 }
 
 // libcurl reads a length beyond its range as none, so that a reply cut short seems whole, and it decodes whatever
-// transfer coding a reply names, asked for or not, into as many bytes as the coding makes. A refusal here comes before
-// any of the body.
+// transfer coding a reply names, asked for or not, into as many bytes as the coding makes. It reads a second
+// Transfer-Encoding as another field rather than as more of the list. A refusal here comes before any of the body.
 bool HttpTransfer::TakesFraming(std::string_view line) {
     const std::string_view name = line.substr(0, line.find(':'));
     if (name.size() == line.size()) return true;
+    const bool isCoding = ascii::EqualsIgnoringCase(name, "Transfer-Encoding");
+    if (!isCoding && !ascii::EqualsIgnoringCase(name, "Content-Length")) return true;
     const std::string_view value = ValueOf(line);
-    if (ascii::EqualsIgnoringCase(name, "Transfer-Encoding")) return ascii::EqualsIgnoringCase(value, "chunked");
-    if (!ascii::EqualsIgnoringCase(name, "Content-Length")) return true;
+    if (isCoding) return !std::exchange(m_hasCoding, true) && ascii::EqualsIgnoringCase(value, "chunked");
     const std::optional<uint32_t> length = LengthOf(value);
     if (!length || (m_length && *m_length != *length)) return false;
     m_length = length;

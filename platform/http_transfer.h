@@ -70,6 +70,7 @@ private:
     FxOpCode m_phase = FXOP_CONNECTING;
     std::optional<WebRelayStatus> m_outcome;
     std::optional<uint32_t> m_length;  // that the answer declares
+    bool m_hasCoding = false;          // a Transfer-Encoding
     bool m_startsBlock = true;         // the next header line is a status line
     bool m_isSecure = true;
     bool m_isStarted = false;

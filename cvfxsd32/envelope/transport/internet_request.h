@@ -10,7 +10,7 @@
 /// Transfers over HTTP and HTTPS, and fetches of "file:" URLs. A call blocks until its transfer has ended, calling the
 /// session callback on progress and every tenth of a second. Only HTTP 200 is a success, and no redirect is followed.
 /// A reply shorter than its Content-Length fails, and so does one, before its body is taken, whose Content-Length
-/// cannot be read or held or that is framed in a transfer coding other than chunked.
+/// cannot be read or held or that is framed in a transfer coding other than chunked alone.
 /// The reply waits in a private temporary file until it is loaded, the next transfer begins or the request is deleted.
 class FX_API HVNNetRequest : public FxNetRequest {
 public:

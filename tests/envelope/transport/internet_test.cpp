@@ -168,6 +168,7 @@ TEST(Internet, FramingIsReadFromWholeFieldsOfTheFinalAnswer) {
         std::optional<std::string> a;  // the value of X-A
     } cases[] = {
         {"status-in-block", FXNET_FAILED, {}},  // a second length after a line that begins "HTTP/"
+        {"chunked-twice", FXNET_FAILED, {}},    // as "chunked, chunked"
         {"interim", FXNET_OK, {}},              // whose X-A and length are forgotten
     };
     OverHttpAndHttps([&](const Server& server) {

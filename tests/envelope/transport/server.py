@@ -93,6 +93,7 @@ def answer(fields, body=TEXT[:273]):
 
 MISLEADING_REPLIES = {  # header lines that mislead a reader who takes each on its own
     "status-in-block": answer(b"Content-Length: 273\r\nHTTP/x: y\r\nContent-Length: 100"),
+    "chunked-twice": answer(b"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked", chunked(chunked(TEXT[:273]))),
     "interim": b"HTTP/1.1 103 Early Hints\r\nContent-Length: 100\r\nX-A: 1\r\n\r\n"
     + answer(b"Content-Length: 273\r\nX-Tag: v"),
 }
