@@ -106,7 +106,9 @@ WebRelayStatus HttpTransfer::Prepare(const char* url, std::optional<std::string_
     m_url.reset(curl_url());
     m_easy.reset(curl_easy_init());
     m_multi.reset(curl_multi_init());
-    if (!m_url || !m_easy || !m_multi || !m_tempPath.Assign(ascii::ViewOf(tempPath))) return WR_NOMEMORY;
+    if (!m_url || !m_easy || !m_multi || !m_field.GetBufferPtr() || !m_tempPath.Assign(ascii::ViewOf(tempPath))) {
+        return WR_NOMEMORY;
+    }
     if (const WebRelayStatus status = ParseUrl(url); status != WR_OK) return status;
 
     bool isSet = Set(CURLOPT_CURLU, m_url.get()) && Set(CURLOPT_NOSIGNAL, 1L) &&
@@ -185,7 +187,9 @@ void HttpTransfer::Advance() {
     }
     const CURLMsg* end = curl_multi_info_read(m_multi.get(), &count);
     if (!end || HasEnded()) return;
-    m_outcome = OutcomeOf(end->data.result);
+    CURLcode result = end->data.result;
+    if (!EndField() && result == CURLE_OK) result = CURLE_WRITE_ERROR;  // the last trailer, which no line follows
+    m_outcome = OutcomeOf(result);
     if (m_outcome == WR_OK) ReportProgress();
 }
 
@@ -239,37 +243,64 @@ int HttpTransfer::OnConnected(void* self, char*, char*, int, int) {
 }
 
 size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t count, void* self) {
-    auto& transfer = *static_cast<HttpTransfer*>(self);
-    TemporaryFile& file = transfer.m_headerFile;
-    const std::string_view line(bytes, count);
-    if (std::exchange(transfer.m_startsBlock, false)) {  // what came before a status line belonged to an interim answer
-        transfer.m_hasAllHeaders = false;
-        transfer.m_length.reset();
-        transfer.m_hasCoding = false;
-        return file.Truncate() ? count : 0;
+    return static_cast<HttpTransfer*>(self)->TakeHeaderLine({bytes, count}) ? count : 0;
+}
+
+// libcurl hands over each line as it came. A field is checked and saved once it is whole: at the next line that does
+// not continue it, which comes before any of the body, or at the end of the transfer for the last trailer.
+bool HttpTransfer::TakeHeaderLine(std::string_view line) {
+    if (std::exchange(m_startsBlock, false)) {  // what came before a status line belonged to an interim answer
+        m_hasAllHeaders = false;
+        m_length.reset();
+        m_hasCoding = false;
+        return m_headerFile.Truncate();
     }
-    if (line == "\r\n" || line == "\n") {
-        transfer.m_hasAllHeaders = true;
-        long code = 0;
-        curl_easy_getinfo(transfer.m_easy.get(), CURLINFO_RESPONSE_CODE, &code);
-        transfer.m_startsBlock = code / 100 == 1;  // libcurl reads another block after an interim answer
+    if (m_headerFile.Size() + m_field.GetBufferSize() + line.size() > kMaxHeaderBytes) return false;
+    if (line.starts_with(' ') || line.starts_with('\t')) return Unfold(line);
+    if (!EndField()) return false;
+    if (line != "\r\n" && line != "\n") return m_field.Append(line) == FXBUFFER_OK;
+
+    m_hasAllHeaders = true;
+    long code = 0;
+    curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &code);
+    m_startsBlock = code / 100 == 1;  // libcurl reads another block after an interim answer
+    return m_headerFile.Append(line);
+}
+
+// A line that begins with a blank continues the field before it, and the fold is read as one blank. Before any field
+// of its block such a line is passed over.
+bool HttpTransfer::Unfold(std::string_view line) {
+    if (m_field.GetBufferSize() == 0) return true;
+    m_field.SetBufferOffset(static_cast<uint32_t>(m_field.View().find_last_not_of(" \t\r\n") + 1));
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    m_isFolded = true;
+    return m_field.Append(" ", line) == FXBUFFER_OK;
+}
+
+bool HttpTransfer::EndField() {
+    const std::string_view field = m_field.View();
+    if (!TakesFraming(field)) {
+        m_isRefused = true;
+        return false;
     }
-    if (!transfer.TakesFraming(line)) {
-        transfer.m_isRefused = true;
-        return 0;
-    }
-    return file.Size() + count <= kMaxHeaderBytes && file.Append(line) ? count : 0;
+    const bool isSaved = m_headerFile.Append(field);
+    m_field.SetBufferOffset(0);
+    m_field.ClearBuffer();
+    m_isFolded = false;
+    return isSaved;
 }
 
 // libcurl reads a length beyond its range as none, so that a reply cut short seems whole, and it decodes whatever
-// transfer coding a reply names, asked for or not, into as many bytes as the coding makes. It reads a second
-// Transfer-Encoding as another field rather than as more of the list. A refusal here comes before any of the body.
-bool HttpTransfer::TakesFraming(std::string_view line) {
-    const std::string_view name = line.substr(0, line.find(':'));
-    if (name.size() == line.size()) return true;
+// transfer coding a reply names, asked for or not, into as many bytes as the coding makes. It reads only the first line
+// of a folded field, and a second Transfer-Encoding as another field rather than as more of the list. A refusal here
+// comes before any of the body.
+bool HttpTransfer::TakesFraming(std::string_view field) {
+    const std::string_view name = field.substr(0, field.find(':'));
+    if (name.size() == field.size()) return true;
     const bool isCoding = ascii::EqualsIgnoringCase(name, "Transfer-Encoding");
     if (!isCoding && !ascii::EqualsIgnoringCase(name, "Content-Length")) return true;
-    const std::string_view value = ValueOf(line);
+    if (m_isFolded) return false;
+    const std::string_view value = ValueOf(field);
     if (isCoding) return !std::exchange(m_hasCoding, true) && ascii::EqualsIgnoringCase(value, "chunked");
     const std::optional<uint32_t> length = LengthOf(value);
     if (!length || (m_length && *m_length != *length)) return false;

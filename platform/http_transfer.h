@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cvfxsd32/core/buffer.h"
 #include "cvfxsd32/core/string.h"
 #include "platform/certificates.h"
 #include "platform/handle.h"
@@ -45,8 +46,13 @@ private:
     bool AddHeader(std::string_view line);
     void ReportProgress();
     WebRelayStatus OutcomeOf(CURLcode result) const;
-    /// False for a header that frames the reply in a way that is refused.
-    bool TakesFraming(std::string_view line);
+    /// False when the line cannot be saved, or when the field that it ends frames the reply in a way that is refused.
+    bool TakeHeaderLine(std::string_view line);
+    bool Unfold(std::string_view line);
+    /// Checks the field being built, now whole, and saves it.
+    bool EndField();
+    /// False for a field that frames the reply in a way that is refused.
+    bool TakesFraming(std::string_view field);
 
     static int OnConnected(void* self, char*, char*, int, int);
     static size_t OnHeader(char* bytes, size_t, size_t count, void* self);
@@ -61,6 +67,7 @@ private:
     ServerCheck m_check;
     TemporaryFile m_replyFile;
     TemporaryFile m_headerFile;
+    FxBuffer m_field{0, 0};  // from the header lines since the last field began
 
     Handle<CURLU, curl_url_cleanup> m_url;
     Handle<curl_slist, curl_slist_free_all> m_headers;
@@ -71,6 +78,7 @@ private:
     std::optional<WebRelayStatus> m_outcome;
     std::optional<uint32_t> m_length;  // that the answer declares
     bool m_hasCoding = false;          // a Transfer-Encoding
+    bool m_isFolded = false;           // the field being built
     bool m_startsBlock = true;         // the next header line is a status line
     bool m_isSecure = true;
     bool m_isStarted = false;

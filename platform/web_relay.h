@@ -3,8 +3,9 @@
 // A request is made, given its options, started, and pumped until its finished callback; all of that, callbacks
 // included, happens on one thread. It is gone after that callback, or after `WRCancel` if it was never started.
 // Requests share no connection and no TLS session, and follow no redirect. Results are `WebRelayStatus` words. A reply
-// whose Content-Length cannot be read or held, or that names a transfer coding other than chunked alone, ends with
-// `WR_BADRESPONSE` before any of its body is stored.
+// whose Content-Length cannot be read or held, or that names a transfer coding other than chunked alone, or folds
+// either of those fields over lines, ends with `WR_BADRESPONSE` before any of its body is stored. The header file holds
+// a folded field on one line, with a blank for each fold.
 #pragma once
 
 #include <cstdint>

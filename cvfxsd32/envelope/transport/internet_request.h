@@ -10,7 +10,8 @@
 /// Transfers over HTTP and HTTPS, and fetches of "file:" URLs. A call blocks until its transfer has ended, calling the
 /// session callback on progress and every tenth of a second. Only HTTP 200 is a success, and no redirect is followed.
 /// A reply shorter than its Content-Length fails, and so does one, before its body is taken, whose Content-Length
-/// cannot be read or held or that is framed in a transfer coding other than chunked alone.
+/// cannot be read or held or that is framed in a transfer coding other than chunked alone, or that folds either field
+/// over lines.
 /// The reply waits in a private temporary file until it is loaded, the next transfer begins or the request is deleted.
 class FX_API HVNNetRequest : public FxNetRequest {
 public:
@@ -48,7 +49,8 @@ public:
     /// Loads a reply from the network once: it writes at the buffer's cursor, and fails unless the buffer then holds
     /// just the reply.
     FxNetStatus LoadReply(FxBuffer* reply) override;
-    /// The value is all between the colon and the line feed, with its blank and its carriage return.
+    /// The value is all between the colon and the line feed, with its blank and its carriage return. A field folded
+    /// over lines is one line, with a blank for each fold.
     uint16_t GetHeader(FxString& name, FxString& value) override;
     /// `raw` always gets the last transfer's `WebRelayStatus`. `status` gets its HTTP code, 408 after a time-out or 504
     /// for an unknown host; when there is none of these it is left alone and the result is 0.

@@ -163,13 +163,17 @@ TEST(Internet, ReplyWithATransferCodingOtherThanChunkedFailsBeforeItsBodyIsTaken
 
 TEST(Internet, FramingIsReadFromWholeFieldsOfTheFinalAnswer) {
     const struct {
-        const char* reply;  // of 273 bytes, whose headers give X-Tag
+        const char* reply;  // of 273 bytes, whose headers give X-Tag after any fold
         FxNetStatus result;
         std::optional<std::string> a;  // the value of X-A
     } cases[] = {
         {"status-in-block", FXNET_FAILED, {}},  // a second length after a line that begins "HTTP/"
+        {"folded-length", FXNET_FAILED, {}},    // "27 3", where libcurl would read 27
+        {"coding-on-fold", FXNET_FAILED, {}},   // where libcurl would read no coding, and keep the chunks' framing
         {"chunked-twice", FXNET_FAILED, {}},    // as "chunked, chunked"
-        {"interim", FXNET_OK, {}},              // whose X-A and length are forgotten
+        {"folded-field", FXNET_OK, " 1 2 3\r"},
+        {"interim", FXNET_OK, {}},  // whose folded X-A and length are forgotten, as is a fold before the first field
+        {"folded-trailer", FXNET_OK, {}},
     };
     OverHttpAndHttps([&](const Server& server) {
         Host host;
@@ -190,6 +194,10 @@ TEST(Internet, FramingIsReadFromWholeFieldsOfTheFinalAnswer) {
                 EXPECT_FALSE(host.Reply());
             }
         }
+
+        // The last trailer, which no line follows, is read as well, though only once the body has come.
+        EXPECT_EQ(host.request->Get(server.Url("/misled/coded-trailer").c_str()), FXNET_FAILED);
+        EXPECT_EQ(host.Status(), Status(0, WR_BADRESPONSE));
     });
 }
 

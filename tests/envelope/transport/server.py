@@ -91,11 +91,20 @@ def answer(fields, body=TEXT[:273]):
     return b"HTTP/1.1 200 OK\r\n%s\r\n\r\n%s" % (fields, body)
 
 
+def with_trailers(fields):
+    return chunked(TEXT[:273])[:-2] + fields + b"\r\n\r\n"
+
+
 MISLEADING_REPLIES = {  # header lines that mislead a reader who takes each on its own
     "status-in-block": answer(b"Content-Length: 273\r\nHTTP/x: y\r\nContent-Length: 100"),
+    "folded-length": answer(b"Content-Length: 27\r\n 3"),
+    "coding-on-fold": answer(b"Transfer-Encoding:\r\n chunked", chunked(TEXT[:273])),
     "chunked-twice": answer(b"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked", chunked(chunked(TEXT[:273]))),
-    "interim": b"HTTP/1.1 103 Early Hints\r\nContent-Length: 100\r\nX-A: 1\r\n\r\n"
-    + answer(b"Content-Length: 273\r\nX-Tag: v"),
+    "folded-field": answer(b"X-A: 1 \r\n\t 2\r\n 3\r\nX-Tag: v\r\nContent-Length: 273"),
+    "interim": b"HTTP/1.1 103 Early Hints\r\nContent-Length: 100\r\nX-A: 1\r\n 2\r\n\r\n"
+    + answer(b" X-A: 3\r\nContent-Length: 273\r\nX-Tag: v"),
+    "folded-trailer": answer(b"Transfer-Encoding: chunked\r\nX-Tag: v", with_trailers(b"X-B: 1\r\n 2")),
+    "coded-trailer": answer(b"Transfer-Encoding: chunked", with_trailers(b"X-B: 1\r\n 2\r\nTransfer-Encoding: gzip")),
 }
 
 with loopback.serving(Handler, *sys.argv[1:]) as url:
