@@ -8,8 +8,8 @@
 namespace Util {
 
 /// A stream, of mode "rb" or "wb", for the caller to close; null when the file cannot be opened. A file that this
-/// writes is private to the user, since requests and replies hold passwords and account data, and it writes only a
-/// regular file, not through a symbolic link.
+/// writes is private to the user, since requests and replies hold passwords and account data: it writes only a regular
+/// file that belongs to the user and has no other name, and not through a symbolic link.
 std::FILE* _CVfopen(const char* path, const char* mode, const char* sourceFile = __builtin_FILE(),
                     int line = __builtin_LINE());
 

@@ -99,9 +99,30 @@ TEST_F(FileExchange, WritesTheRequestOnlyIntoARegularFileOfItsOwn) {
         EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
         fs::remove(sendDat);
     }
+    fs::create_hard_link(folder.PathOf("kept"), sendDat);
+    EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
     EXPECT_EQ(folder.Read("kept"), "the user's own");
     EXPECT_EQ(fs::status(folder.PathOf("kept")).permissions(), mode);
     EXPECT_FALSE(fs::exists(folder.PathOf("created")));
+    EXPECT_TRUE(questions.empty());
+}
+
+// Where many users exchange files, one could make SEND.DAT and read what goes into it.
+TEST_F(FileExchange, WritesNoRequestIntoAFileOfAnotherUser) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kNobody = 65534;
+    const std::string sendDat = folder.PathOf("SEND.DAT");
+    fs::permissions(folder.Path(), fs::perms::all | fs::perms::sticky_bit);
+    folder.Write("SEND.DAT", "another user's");
+    ASSERT_EQ(chown(sendDat.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(sendDat.c_str(), 0666), 0);
+
+    EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
+    EXPECT_EQ(folder.Read("SEND.DAT"), "another user's");
+    struct stat facts;
+    ASSERT_EQ(stat(sendDat.c_str(), &facts), 0);
+    EXPECT_EQ(facts.st_uid, kNobody);
+    EXPECT_EQ(facts.st_mode & 07777, 0666u);
     EXPECT_TRUE(questions.empty());
 }
 
