@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/swapped_names.h"
 
 namespace {
 
@@ -124,6 +125,27 @@ TEST_F(FileExchange, WritesNoRequestIntoAFileOfAnotherUser) {
     EXPECT_EQ(facts.st_uid, kNobody);
     EXPECT_EQ(facts.st_mode & 07777, 0666u);
     EXPECT_TRUE(questions.empty());
+}
+
+// A FIFO that takes the place of RECV.DAT after a look at the file found it regular would make its opening wait for a
+// writer.
+TEST_F(FileExchange, DoesNotWaitForAFifoThatTakesTheReplysPlace) {
+    const std::string recvDat = folder.PathOf("RECV.DAT");
+    const std::string fifo = folder.PathOf("fifo");
+    folder.Write("RECV.DAT", "the reply");
+    ASSERT_EQ(mkfifo(fifo.c_str(), S_IRUSR | S_IWUSR), 0);
+    if (!test::ExchangeNames(recvDat, fifo)) GTEST_SKIP() << "the file system cannot exchange names";
+
+    const auto round = [&]() -> std::string {
+        FxBuffer loaded{0, 0};
+        Get("");
+        if (GetReplySize(size) == FXNET_OK && size != 9) return "a size of " + std::to_string(size);
+        if (LoadReply(&loaded) == FXNET_OK && loaded.View() != "the reply") {
+            return "the reply \"" + std::string(loaded.View()) + '"';
+        }
+        return {};
+    };
+    EXPECT_EXIT(test::ExitAfterSwappedRounds(recvDat, fifo, 20000, round), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FileExchange, ByDefaultWritesIntoTheCurrentFolderAndAnswersNo) {
