@@ -7,15 +7,20 @@
 
 namespace Util {
 
-/// A stream, of mode "rb" or "wb", for the caller to close; null when the file cannot be opened. A file that this
-/// writes is private to the user, since requests and replies hold passwords and account data, and it writes only a
-/// regular file, not through a symbolic link.
+/// A stream, of mode "rb" or "wb", for the caller to close; null when the file cannot be opened. It opens only a
+/// regular file, and never waits for the other end of a FIFO or a device. A file that this writes is private to the
+/// user, since requests and replies hold passwords and account data: it writes only a regular file that belongs to
+/// the user and has no other name, and not through a symbolic link.
 std::FILE* _CVfopen(const char* path, const char* mode, const char* sourceFile = __builtin_FILE(),
                     int line = __builtin_LINE());
 
 /// 0, with `status` filled, when the file exists.
 int _CV_stat(const char* path, struct stat* status, const char* sourceFile = __builtin_FILE(),
              int line = __builtin_LINE());
+
+/// 0, with `status` filled, for an open stream: the facts of the file that was opened, whatever its path names now.
+int _CV_fstat(std::FILE* stream, struct stat* status, const char* sourceFile = __builtin_FILE(),
+              int line = __builtin_LINE());
 
 /// 0 when the file was deleted.
 int _CVunlink(const char* path, const char* sourceFile = __builtin_FILE(), int line = __builtin_LINE());

@@ -27,7 +27,8 @@ public:
     /// `GetReplySize` tells.
     FxNetStatus Get(const FxString& url) override;
     /// Writes SEND.DAT, which only its owner can read, asks the user, and after a yes goes on with `Get`. A SEND.DAT
-    /// that is a symbolic link or anything but a regular file is not written, and gives `FXNET_INITFAILED`.
+    /// that is a link, a file of another user or anything but a regular file is left as it is, and gives
+    /// `FXNET_INITFAILED`.
     FxNetStatus Send(const FxString& url, FxBuffer* request) override;
 
     FxNetStatus GetReplySize(uint32_t& size) override;

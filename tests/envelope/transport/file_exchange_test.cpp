@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/swapped_names.h"
 
 namespace {
 
@@ -99,10 +100,52 @@ TEST_F(FileExchange, WritesTheRequestOnlyIntoARegularFileOfItsOwn) {
         EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
         fs::remove(sendDat);
     }
+    fs::create_hard_link(folder.PathOf("kept"), sendDat);
+    EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
     EXPECT_EQ(folder.Read("kept"), "the user's own");
     EXPECT_EQ(fs::status(folder.PathOf("kept")).permissions(), mode);
     EXPECT_FALSE(fs::exists(folder.PathOf("created")));
     EXPECT_TRUE(questions.empty());
+}
+
+// Where many users exchange files, one could make SEND.DAT and read what goes into it.
+TEST_F(FileExchange, WritesNoRequestIntoAFileOfAnotherUser) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kNobody = 65534;
+    const std::string sendDat = folder.PathOf("SEND.DAT");
+    fs::permissions(folder.Path(), fs::perms::all | fs::perms::sticky_bit);
+    folder.Write("SEND.DAT", "another user's");
+    ASSERT_EQ(chown(sendDat.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(sendDat.c_str(), 0666), 0);
+
+    EXPECT_EQ(Send("", &request), FXNET_INITFAILED);
+    EXPECT_EQ(folder.Read("SEND.DAT"), "another user's");
+    struct stat facts;
+    ASSERT_EQ(stat(sendDat.c_str(), &facts), 0);
+    EXPECT_EQ(facts.st_uid, kNobody);
+    EXPECT_EQ(facts.st_mode & 07777, 0666u);
+    EXPECT_TRUE(questions.empty());
+}
+
+// A FIFO that takes the place of RECV.DAT after a look at the file found it regular would make its opening wait for a
+// writer.
+TEST_F(FileExchange, DoesNotWaitForAFifoThatTakesTheReplysPlace) {
+    const std::string recvDat = folder.PathOf("RECV.DAT");
+    const std::string fifo = folder.PathOf("fifo");
+    folder.Write("RECV.DAT", "the reply");
+    ASSERT_EQ(mkfifo(fifo.c_str(), S_IRUSR | S_IWUSR), 0);
+    if (!test::ExchangeNames(recvDat, fifo)) GTEST_SKIP() << "the file system cannot exchange names";
+
+    const auto round = [&]() -> std::string {
+        FxBuffer loaded{0, 0};
+        Get("");
+        if (GetReplySize(size) == FXNET_OK && size != 9) return "a size of " + std::to_string(size);
+        if (LoadReply(&loaded) == FXNET_OK && loaded.View() != "the reply") {
+            return "the reply \"" + std::string(loaded.View()) + '"';
+        }
+        return {};
+    };
+    EXPECT_EXIT(test::ExitAfterSwappedRounds(recvDat, fifo, 20000, round), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FileExchange, ByDefaultWritesIntoTheCurrentFolderAndAnswersNo) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include "cvfxsd32/envelope/transport/net_request.h"
 #include "tests/support/allocation.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/swapped_names.h"
 
 namespace {
 
@@ -109,6 +113,40 @@ TEST_F(FileReply, IsMissingWithoutARegularFileThatHoldsOneOrAfterAnotherScheme) 
     folder.Write("reply.ofx", "text");
     EXPECT_EQ(request.Get("https://bank.example/"), FXNET_BADSCHEME);
     expectNone();
+}
+
+// Whatever takes the file's place while it is looked at and read, the reply is a whole regular file or none, and a FIFO
+// is not waited for.
+TEST_F(FileReply, IsAWholeRegularFileOrNoneWhileSomethingElseTakesItsPlace) {
+    for (const bool isFifo : {true, false}) {
+        SCOPED_TRACE(isFifo ? "a FIFO" : "a longer file");
+        const test::ScratchFolder place;
+        const std::string path = place.PathOf("reply.ofx");
+        const std::string other = place.PathOf("other");
+        std::vector<std::string> wholes = {"the reply"};
+        place.Write("reply.ofx", wholes[0]);
+        if (isFifo) {
+            ASSERT_EQ(mkfifo(other.c_str(), S_IRUSR | S_IWUSR), 0);
+        } else {
+            wholes.push_back("a reply that is longer");
+            place.Write("other", wholes[1]);
+        }
+        if (!test::ExchangeNames(path, other)) GTEST_SKIP() << "the file system cannot exchange names";
+        Get(path);
+
+        const auto round = [&]() -> std::string {
+            const auto isWholeSize = [&](const std::string& whole) { return whole.size() == size; };
+            if (request.GetReplySize(size) == FXNET_OK && std::ranges::none_of(wholes, isWholeSize)) {
+                return "a size of " + std::to_string(size);
+            }
+            FxBuffer loaded{0, 0};
+            if (request.LoadReply(&loaded) == FXNET_OK && std::ranges::find(wholes, loaded.View()) == wholes.end()) {
+                return "the reply \"" + std::string(loaded.View()) + '"';
+            }
+            return {};
+        };
+        EXPECT_EXIT(test::ExitAfterSwappedRounds(path, other, 20000, round), testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(FileReply, MustFitABuffer) {

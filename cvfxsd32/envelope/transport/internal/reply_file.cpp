@@ -8,17 +8,11 @@ namespace {
 
 constexpr size_t kBlockSize = 10'000;
 
-bool GetSizeOfRegularFile(const char* path, uint64_t& size) {
-    struct stat facts;
-    if (Util::_CV_stat(path, &facts) != 0 || !S_ISREG(facts.st_mode)) return false;
-    size = facts.st_size;
-    return true;
-}
-
 }  // namespace
 
-ReplyFile::ReplyFile(const char* path) {
-    if (GetSizeOfRegularFile(path, m_size)) m_stream = Util::_CVfopen(path, "rb");
+ReplyFile::ReplyFile(const char* path) : m_stream(Util::_CVfopen(path, "rb")) {
+    struct stat facts;
+    if (m_stream && Util::_CV_fstat(m_stream, &facts) == 0) m_size = facts.st_size;
 }
 
 ReplyFile::~ReplyFile() {
@@ -49,8 +43,9 @@ bool ReplyFile::AppendTo(FxBuffer& buffer) {
 }
 
 uint32_t SizeOfReply(const char* path) {
-    uint64_t size = 0;
-    return GetSizeOfRegularFile(path, size) && size <= FxBuffer::kMaxSize ? static_cast<uint32_t>(size) : 0;
+    struct stat facts;
+    const bool isRegular = Util::_CV_stat(path, &facts) == 0 && S_ISREG(facts.st_mode);
+    return isRegular && facts.st_size <= FxBuffer::kMaxSize ? static_cast<uint32_t>(facts.st_size) : 0;
 }
 
 FxNetStatus AppendReply(const char* path, uint32_t expectedSize, FxBuffer* buffer) {
