@@ -46,13 +46,17 @@ public:
     /// `*tag`, if given, its first missing tag: `FXTAG_NONE` when it breaks a rule that names none.
     static uint16_t AllRequiredPresent(FxDataObj** object, FxTagID* tag);
     /// Walks every tag that the tree lacks, once: the first for `FXTAG_NONE`, else the one after `after`, and
-    /// `FXTAG_NONE` after the last or for a tag that the loop has not named and the tree does not lack. The incomplete
-    /// objects come depth first, each with the tags that its own walk names, less those named before; one whose walk
-    /// names none, as one that breaks its rule by too much, with its own tag. `*found` becomes the first object that
-    /// lacks the tag; null, with `FXTAG_NONE`, when there is none. `*found` is only written.
+    /// `FXTAG_NONE` after the last. The incomplete objects come depth first, each with the tags that its own walk
+    /// names, less those named before; one whose walk names none, as one that breaks its rule by too much, with its own
+    /// tag.
+    /// `*found` becomes the first object that lacks the tag; null, with `FXTAG_NONE`, when there is none. `*found` is
+    /// only written.
     ///
-    /// A whole loop costs about one walk of the tree: the first call walks it all, and keeps for the thread what it
-    /// found. A host may change the tree between calls; each answer still holds when it is given.
+    /// A whole loop costs about one walk of the tree: the first call walks it all, and the walks of the last 8 trees
+    /// are kept for the process, so that a loop may go on from any thread. A host may change the
+    /// tree between calls; each answer still holds when it is given. For a tag that the kept walk has not named, as
+    /// when more trees than that are looped over in turns, the tree is walked afresh: the answer is the tag after
+    /// `after` where the tree lacks it, else the first tag that the tree lacks.
     static FxTagID GetNextMissingRequiredTag(FxDataObj* object, FxDataObj** found, FxTagID after);
     /// Fills in what CheckFree's replies leave out. An incomplete INVOICE gets a description and a number, and an
     /// incomplete DISCOUNT a description and, in place of a rate outside 0 to 100, 0.0. `*tag`, if given, becomes

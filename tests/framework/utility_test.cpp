@@ -1,6 +1,9 @@
 #include "cvfxsd32/framework/utility.h"
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 
 #include "tests/framework/reading_support.h"
 
@@ -89,28 +92,137 @@ std::vector<Step> HostLoop(Node& root, const std::function<void(FxTagID, Node&)>
     return steps;
 }
 
-// Each call is handed only the last tag, yet the loop must not walk the tree once for each tag that it names.
+// Each call is handed only the last tag, yet the loop must not walk the tree once for each tag that it names, however
+// deep its objects lie.
 TEST_F(Utility, AHostsLoopWalksTheTreeAboutOnce) {
     constexpr int kAlike = 1000;
     constexpr int kDistinct = 50;
+    for (const int depth : {0, 30}) {
+        int checks = 0;
+        Node root;
+        Node* holder = &root;
+        for (int level = 0; level < depth; ++level) holder = &holder->AddChild();
+        std::vector<Step> expected = {{FXTAG_CODE, FXTAG_STATUS}};
+        for (int i = 0; i < kAlike + kDistinct; ++i) {
+            Node& node = *holder->children.emplace_back(std::make_unique<CountedNode>(checks));
+            if (i < kAlike) {
+                node.SetType(FXTAG_STATUS);
+                node.required = {{FXTAG_CODE, FXVERSIONS_ALL}};
+            } else {
+                // One that breaks its rule, and so is named by its own tag.
+                node.SetType(static_cast<FxTagID>(1000 + i - kAlike));
+                node.breaksOwnRule = true;
+                expected.emplace_back(node.GetType(), node.GetType());
+            }
+        }
+
+        EXPECT_EQ(HostLoop(root), expected) << depth;
+        EXPECT_LT(checks, 2 * (kAlike + kDistinct)) << depth;
+    }
+}
+
+// A host that deletes each object that it is told of moves the objects after it, and takes away the tags that it still
+// lacked. The loop finds the moved objects where they went, and the next object that lacks such a tag after the place
+// of the one deleted, without walking the whole tree again.
+TEST_F(Utility, AHostsLoopFollowsTheObjectsThatItsHostDeletes) {
+    constexpr int kAlike = 10'000;
+    constexpr int kDistinct = 50;
     int checks = 0;
     Node root;
-    std::vector<Step> expected = {{FXTAG_CODE, FXTAG_STATUS}};
-    for (int i = 0; i < kAlike + kDistinct; ++i) {
+    const auto add = [&](FxTagID type, std::vector<FxTagEntry> required) -> Node& {
         Node& node = *root.children.emplace_back(std::make_unique<CountedNode>(checks));
-        if (i < kAlike) {
-            node.SetType(FXTAG_STATUS);
-            node.required = {{FXTAG_CODE, FXVERSIONS_ALL}};
-        } else {
-            // One that breaks its rule, and so is named by its own tag.
-            node.SetType(static_cast<FxTagID>(1000 + i - kAlike));
-            node.breaksOwnRule = true;
-            expected.emplace_back(node.GetType(), node.GetType());
+        node.SetType(type);
+        node.required = std::move(required);
+        return node;
+    };
+    for (int i = 0; i < kAlike; ++i) add(FXTAG_STATUS, {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}});
+    std::vector<Step> expected = {{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_MEMO, FXTAG_STATUS}};
+    for (int i = 0; i < kDistinct; ++i) {
+        const auto type = static_cast<FxTagID>(1000 + i);
+        add(type, {}).breaksOwnRule = true;
+        expected.emplace_back(type, type);
+    }
+    // Of the last, USERPASS goes with it: nothing else lacks it.
+    add(FXTAG_FI, {{FXTAG_NAME, FXVERSIONS_ALL}, {FXTAG_USERPASS, FXVERSIONS_ALL}});
+    expected.emplace_back(FXTAG_NAME, FXTAG_FI);
+
+    const auto remove = [&root](FxTagID, Node& found) {
+        std::erase_if(root.children, [&](const auto& child) { return child.get() == &found; });
+    };
+    EXPECT_EQ(HostLoop(root, remove), expected);
+    EXPECT_EQ(root.children.size(), kAlike - 2);
+    EXPECT_LT(checks, 2 * (kAlike + kDistinct));
+}
+
+/// The objects of the tree, depth first.
+void Collect(Node& node, std::vector<Node*>& nodes) {
+    nodes.push_back(&node);
+    for (const auto& child : node.children) {
+        if (child) Collect(*child, nodes);
+    }
+}
+
+std::set<FxTagID> TagsLacked(Node& root) {
+    std::set<FxTagID> tags;
+    for (const auto& [tag, type] : HostLoop(root)) tags.insert(tag);
+    return tags;
+}
+
+// Hosts that change their trees between calls in every way at random: each answer is a tag that `found` lacks, `found`
+// is in the tree, no tag comes twice, and every tag that the tree lacked at the start and lacks at the end is named.
+TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
+    constexpr FxTagID kRequirable[] = {FXTAG_OFX, FXTAG_STATUS, FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME, FXTAG_USERPASS};
+    std::mt19937 random(29);
+    const auto below = [&](size_t bound) { return static_cast<size_t>(random() % bound); };
+    const std::function<void(Node&, int)> grow = [&](Node& node, int depth) {
+        node.SetType(below(4) == 0 ? static_cast<FxTagID>(1000 + below(8))
+                                   : kRequirable[below(std::size(kRequirable))]);
+        node.breaksOwnRule = below(6) == 0;
+        for (const FxTagID tag : kRequirable) {
+            if (below(3) == 0) node.required.push_back({tag, FXVERSIONS_ALL});
+        }
+        for (size_t i = 0, count = depth < 4 ? below(5) : 0; i < count; ++i) {
+            if (below(8) == 0) {
+                node.children.emplace_back();  // an empty slot
+            } else {
+                grow(node.AddChild(), depth + 1);
+            }
+        }
+    };
+    for (int round = 0; round < 400; ++round) {
+        Node root;
+        grow(root, 0);
+        const std::set<FxTagID> lackedAtStart = TagsLacked(root);
+        std::set<FxTagID> named;
+        FxDataObj* found = nullptr;
+        for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE); tag != FXTAG_NONE;
+             tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
+            std::vector<Node*> nodes;
+            Collect(root, nodes);
+            Node* node = static_cast<Node*>(found);
+            ASSERT_NE(std::ranges::find(nodes, node), nodes.end()) << round;
+            ASSERT_TRUE(tag == node->GetType() || (node->IsValidTag(tag) && !node->ValidateTag(tag))) << round;
+            ASSERT_TRUE(named.insert(tag).second) << round;
+            switch (below(5)) {
+                case 0: break;
+                case 1:  // supplies what it was told
+                    if (tag == node->GetType()) node->breaksOwnRule = false;
+                    node->SetTag(tag);
+                    break;
+                default: {  // deletes the object that it was told of, or another, or both
+                    const size_t kind = below(3);
+                    const std::set<Node*> gone = {kind != 1 ? node : nullptr,
+                                                  kind ? nodes[below(nodes.size())] : nullptr};
+                    for (Node* parent : nodes) {
+                        std::erase_if(parent->children, [&](const auto& child) { return gone.contains(child.get()); });
+                    }
+                }
+            }
+        }
+        for (const FxTagID tag : TagsLacked(root)) {
+            EXPECT_TRUE(named.contains(tag) || !lackedAtStart.contains(tag)) << round << ": " << tag;
         }
     }
-
-    EXPECT_EQ(HostLoop(root), expected);
-    EXPECT_LT(checks, 2 * (kAlike + kDistinct));
 }
 
 // A host may supply what it was told is missing, or delete the object that lacks it, before it asks for the next tag.

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "cvfxsd32/cvfxsd32.h"
@@ -108,6 +111,87 @@ TEST(Threads, HostLoopsRunSideBySideAndMoveBetweenThreads) {
     };
     { const std::jthread threads[] = {std::jthread(take, 0), std::jthread(take, 1)}; }
     EXPECT_EQ(handed, alone);
+}
+
+/// The version-1 investment statement with every element removed, after that many empty bank transactions.
+std::string StrippedStatement(int transactions) {
+    std::string text = test::kDefaultHeader;
+    std::istringstream fixture(test::Fixture("investments/statement_v1_rs"));
+    for (std::string line; std::getline(fixture, line);) {
+        const std::string_view markup = std::string_view(line).substr(std::min(line.find('<'), line.size()));
+        if (markup.empty() || markup.back() != '>' || markup.find('>') != markup.size() - 1) continue;
+        text += markup;
+        if (markup == "<OFX>" && transactions > 0) {
+            text += "<BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKTRANLIST>";
+            for (int i = 0; i < transactions; ++i) text += "<STMTTRN></STMTTRN>";
+            text += "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1>";
+        }
+    }
+    return text;
+}
+
+/// What a host's loop names when it supplies each tag that it is told of before it asks for the next, with each call
+/// made through `call`.
+using Call = std::function<FxTagID(FxDataObj& root, FxDataObj*& found, FxTagID after)>;
+std::vector<FxTagID> SupplyingLoop(FxDataObj& root, const Call& call) {
+    constexpr size_t kMostSteps = 200;
+    std::vector<FxTagID> named;
+    FxDataObj* found = nullptr;
+    for (FxTagID tag = call(root, found, FXTAG_NONE); tag != FXTAG_NONE && named.size() < kMostSteps;
+         tag = call(root, found, tag)) {
+        named.push_back(tag);
+        found->SetTag(tag);
+    }
+    return named;
+}
+
+// A loop may go on from any thread, and a thread may take it in turns with loops over other trees: it still names every
+// tag that the tree lacks, once.
+TEST(Threads, AHostsLoopNamesEveryTagWhateverThreadEachCallComesOn) {
+    const auto direct = [](FxDataObj& root, FxDataObj*& found, FxTagID after) {
+        return FxUtility::GetNextMissingRequiredTag(&root, &found, after);
+    };
+    const auto onNewThread = [&](FxDataObj& root, FxDataObj*& found, FxTagID after) {
+        FxTagID tag = FXTAG_NONE;
+        std::jthread([&] { tag = direct(root, found, after); }).join();
+        return tag;
+    };
+    // Each call follows a step of a loop over each of `others` other trees.
+    const auto besideOthers = [&](size_t others) {
+        auto trees = std::make_shared<std::vector<std::pair<FxFileRs, FxTagID>>>(others);
+        for (auto& [tree, last] : *trees) EXPECT_EQ(test::Parse(StrippedStatement(0), tree), FXPARSE_OK);
+        return [=](FxDataObj& root, FxDataObj*& found, FxTagID after) {
+            for (auto& [tree, last] : *trees) {
+                FxDataObj* ignored = nullptr;
+                last = FxUtility::GetNextMissingRequiredTag(&tree, &ignored, last);
+            }
+            return direct(root, found, after);
+        };
+    };
+    const struct {
+        const char* how;
+        Call call;
+    } cases[] = {
+        {"each on a new thread", onNewThread},
+        {"beside a loop over another tree", besideOthers(1)},
+        {"beside loops over as many trees as are kept, less one", besideOthers(7)},
+    };
+    for (const int transactions : {0, 2000}) {
+        FxFileRs alone;
+        ASSERT_EQ(test::Parse(StrippedStatement(transactions), alone), FXPARSE_OK);
+        const std::vector<FxTagID> named = SupplyingLoop(alone, direct);
+        const std::set<FxTagID> distinct(named.begin(), named.end());
+        EXPECT_EQ(distinct.size(), named.size()) << transactions;
+        EXPECT_GT(named.size(), 50u) << transactions;
+        // What the tree still lacks, such as a STATUS that its wrapper was told it holds, the loop has named.
+        for (const FxTagID lacked : SupplyingLoop(alone, direct)) EXPECT_TRUE(distinct.contains(lacked)) << lacked;
+
+        for (const auto& [how, call] : cases) {
+            FxFileRs file;
+            ASSERT_EQ(test::Parse(StrippedStatement(transactions), file), FXPARSE_OK);
+            EXPECT_EQ(SupplyingLoop(file, call), named) << how << ", after " << transactions << " transactions";
+        }
+    }
 }
 
 }  // namespace
