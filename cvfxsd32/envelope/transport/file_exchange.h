@@ -28,7 +28,8 @@ public:
     FxNetStatus Get(const FxString& url) override;
     /// Writes SEND.DAT, which only its owner can read, asks the user, and after a yes goes on with `Get`. A SEND.DAT
     /// that is a link, a file of another user or anything but a regular file is left as it is, and gives
-    /// `FXNET_INITFAILED`.
+    /// `FXNET_INITFAILED`. One of the user's own that others could open is replaced by a new file, so that the request
+    /// never reaches what they opened.
     FxNetStatus Send(const FxString& url, FxBuffer* request) override;
 
     FxNetStatus GetReplySize(uint32_t& size) override;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "tests/support/scratch_folder.h"
 #include "tests/support/swapped_names.h"
 
@@ -125,6 +127,38 @@ TEST_F(FileExchange, WritesNoRequestIntoAFileOfAnotherUser) {
     EXPECT_EQ(facts.st_uid, kNobody);
     EXPECT_EQ(facts.st_mode & 07777, 0666u);
     EXPECT_TRUE(questions.empty());
+}
+
+// Another user may open a SEND.DAT of the user's own while its mode lets them, and read on through that handle
+// whatever the mode is later. So only a file that none but its owner could open is written in place.
+TEST_F(FileExchange, WritesInPlaceOnlyASendDatThatNoOtherUserCouldOpen) {
+    struct Case {
+        mode_t mode;
+        bool isInPlace;
+    };
+    const std::string sendDat = folder.PathOf("SEND.DAT");
+    fs::permissions(folder.Path(), fs::perms::all | fs::perms::sticky_bit);
+    for (const auto& [mode, isInPlace] : {Case{0644, false}, Case{0640, false}, Case{0602, false}, Case{0600, true}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        fs::remove(sendDat);
+        folder.Write("SEND.DAT", "an earlier request");
+        ASSERT_EQ(chmod(sendDat.c_str(), mode), 0);
+        const int earlier = open(sendDat.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(earlier, 0);
+        struct stat before;
+        ASSERT_EQ(fstat(earlier, &before), 0);
+
+        EXPECT_EQ(Send("", &request), FXNET_OK);
+        char bytes[64];
+        const ssize_t count = pread(earlier, bytes, sizeof bytes, 0);
+        close(earlier);
+        EXPECT_EQ(std::string(bytes, std::max<ssize_t>(count, 0)), isInPlace ? "<USERPASS>secret" : "");
+        EXPECT_EQ(folder.Read("SEND.DAT"), "<USERPASS>secret");
+        struct stat after;
+        ASSERT_EQ(stat(sendDat.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, isInPlace);
+        EXPECT_EQ(after.st_mode & 07777, 0600u);
+    }
 }
 
 // A FIFO that takes the place of RECV.DAT after a look at the file found it regular would make its opening wait for a
