@@ -11,8 +11,9 @@
 // A later call answers from that list while the answer still holds: its object is still in the tree and still lacks
 // the tag. A way whose index no longer leads to its child is mended by looking for the child among its siblings, as
 // when the host has deleted an object before it. Where an answer does not hold, as when the host has deleted its
-// object, the answers still to be given that do not hold are looked for again by walking on from where that object
-// was, until each is found or the tree ends; the others keep their places.
+// object, those of that object's answers that no longer hold are looked for again by walking on from where it was,
+// until each is found or the tree ends; a tag that no other object lacked is dropped without a walk. The answers after
+// them keep their places, and are looked at in their turn.
 #include <bitset>
 #include <cstring>
 #include <mutex>
