@@ -211,10 +211,13 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
                     break;
                 default: {  // deletes the object that it was told of, or another, or both
                     const size_t kind = below(3);
-                    const std::set<Node*> gone = {kind != 1 ? node : nullptr,
-                                                  kind ? nodes[below(nodes.size())] : nullptr};
-                    for (Node* parent : nodes) {
-                        std::erase_if(parent->children, [&](const auto& child) { return gone.contains(child.get()); });
+                    for (Node* gone : {kind != 1 ? node : nullptr, kind ? nodes[below(nodes.size())] : nullptr}) {
+                        std::vector<Node*> live;  // the first may have taken the second with it
+                        if (gone) Collect(root, live);
+                        const auto isGone = [&](const auto& child) { return child.get() == gone; };
+                        for (Node* parent : live) {
+                            if (std::erase_if(parent->children, isGone)) break;
+                        }
                     }
                 }
             }
