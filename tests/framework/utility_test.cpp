@@ -1,7 +1,10 @@
 #include "cvfxsd32/framework/utility.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -162,14 +165,180 @@ void Collect(Node& node, std::vector<Node*>& nodes) {
     }
 }
 
-std::set<FxTagID> TagsLacked(Node& root) {
+/// The answers of a loop, in the order of the tags, for comparing loops whose order the changes leave open.
+std::vector<Step> Sorted(std::vector<Step> steps) {
+    std::ranges::sort(steps);
+    return steps;
+}
+
+/// Takes the object out of whichever aggregate holds it, and gives it to the caller.
+std::unique_ptr<Node> TakeOut(Node& root, Node& object) {
+    std::vector<Node*> nodes;
+    Collect(root, nodes);
+    for (Node* parent : nodes) {
+        const auto place =
+            std::ranges::find_if(parent->children, [&](const auto& child) { return child.get() == &object; });
+        if (place == parent->children.end()) continue;
+        std::unique_ptr<Node> taken = std::move(*place);
+        parent->children.erase(place);
+        return taken;
+    }
+    return nullptr;
+}
+
+Node& Add(Node& parent, FxTagID type, std::vector<FxTagEntry> required, bool breaksOwnRule = false) {
+    Node& node = parent.AddChild();
+    node.SetType(type);
+    node.required = std::move(required);
+    node.breaksOwnRule = breaksOwnRule;
+    return node;
+}
+
+constexpr auto kAll = FXVERSIONS_ALL;
+
+// An object that the host moves, without deleting it, still lacks what it lacked, and the loop names it wherever the
+// object went.
+TEST_F(Utility, AHostsLoopNamesWhatAMovedObjectLacks) {
+    {
+        Node root;
+        Node& a = Add(root, FXTAG_STATUS, {{FXTAG_CODE, kAll}, {FXTAG_MEMO, kAll}});
+        Node& b = Add(root, FXTAG_FI, {{FXTAG_NAME, kAll}});
+        const auto moveAUnderB = [&, moved = false](FxTagID, Node&) mutable {
+            if (!std::exchange(moved, true)) b.children.push_back(TakeOut(root, a));
+        };
+        EXPECT_EQ(Sorted(HostLoop(root, moveAUnderB)),
+                  Sorted({{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_MEMO, FXTAG_STATUS}, {FXTAG_NAME, FXTAG_FI}}));
+    }
+    {
+        // Moved to a place that the loop has passed.
+        Node root;
+        Node& p = Add(root, FXTAG_OFX, {});
+        Add(root, FXTAG_STATUS, {{FXTAG_CODE, kAll}});
+        Node& c = Add(root, FXTAG_FI, {{FXTAG_MEMO, kAll}, {FXTAG_NAME, kAll}});
+        const auto moveCIntoP = [&, moved = false](FxTagID, Node&) mutable {
+            if (!std::exchange(moved, true)) p.children.push_back(TakeOut(root, c));
+        };
+        EXPECT_EQ(Sorted(HostLoop(root, moveCIntoP)),
+                  Sorted({{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_MEMO, FXTAG_FI}, {FXTAG_NAME, FXTAG_FI}}));
+    }
+}
+
+// The loop goes on from a deleted object's place, and the answer that it finds there may go to an object that came to
+// lack the tag only since, and is deleted in turn. Another object that lacked the tag from the start still gets it
+// named.
+TEST_F(Utility, AHostsLoopKeepsATagWhoseNewObjectIsDeleted) {
+    for (const bool addsX : {false, true}) {
+        Node root;
+        Node& a = Add(root, FXTAG_STATUS, {{FXTAG_MEMO, kAll}, {FXTAG_NAME, kAll}, {FXTAG_USERPASS, kAll}});
+        Add(root, FXTAG_STATUS, {{FXTAG_NAME, kAll}});
+        Node* x = addsX ? nullptr : &Add(root, FXTAG_FI, {{FXTAG_CODE, kAll}});
+        Add(root, FXTAG_STATUS, {{FXTAG_USERPASS, kAll}});
+        Add(root, FXTAG_FI, {}, true);
+        const auto host = [&, answers = 0](FxTagID, Node&) mutable {
+            if (++answers == 1) {
+                if (addsX) {
+                    auto added = std::make_unique<Node>();
+                    added->SetType(FXTAG_FI);
+                    added->breaksOwnRule = true;
+                    x = added.get();
+                    root.children.insert(root.children.begin() + 2, std::move(added));
+                } else {
+                    x->SetTag(FXTAG_CODE);
+                    x->breaksOwnRule = true;  // as one that breaks its rule once given it
+                }
+                TakeOut(root, a);
+            } else if (answers == 2) {
+                TakeOut(root, *x);
+            }
+        };
+        EXPECT_EQ(Sorted(HostLoop(root, host)),
+                  Sorted({{FXTAG_MEMO, FXTAG_STATUS},
+                          {FXTAG_NAME, FXTAG_STATUS},
+                          {FXTAG_USERPASS, FXTAG_STATUS},
+                          {FXTAG_FI, FXTAG_FI}}))
+            << addsX;
+    }
+}
+
+/// One aggregate of a long chain of a host's own, which holds the next.
+class Link : public FxDataObj {
+public:
+    Link() : FxDataObj(1) {}
+
+    uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override {
+        tags = {};
+        return 1;
+    }
+    FxDataObj* GetChild(uint16_t index) const override { return index == 0 ? next.get() : nullptr; }
+    uint16_t GetNumberOfChildren() const override { return next ? 1 : 0; }
+
+    std::unique_ptr<FxDataObj> next;
+};
+
+// However deep the tree, the loop needs no more of the stack than a shallow one: it walks a chain of a million
+// aggregates on a thread of 256 KB.
+TEST_F(Utility, AHostsLoopWalksAnyDepthOnASmallStack) {
+    constexpr int kDepth = 1'000'000;
+    Link top;
+    Link* holder = &top;
+    for (int level = 1; level < kDepth; ++level) {
+        holder->next = std::make_unique<Link>();
+        holder = static_cast<Link*>(holder->next.get());
+    }
+    auto bottom = std::make_unique<Node>();
+    bottom->SetType(FXTAG_STATUS);
+    bottom->required = {{FXTAG_CODE, kAll}, {FXTAG_MEMO, kAll}};
+    Node* incomplete = bottom.get();
+    holder->next = std::move(bottom);
+
+    struct Loop {
+        FxDataObj* root;
+        std::vector<std::pair<FxTagID, FxDataObj*>> answers;
+    } loop{&top, {}};
+    const auto run = [](void* argument) -> void* {
+        auto& running = *static_cast<Loop*>(argument);
+        FxDataObj* found = nullptr;
+        for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(running.root, &found, FXTAG_NONE);
+             tag != FXTAG_NONE && running.answers.size() < 10;
+             tag = FxUtility::GetNextMissingRequiredTag(running.root, &found, tag)) {
+            running.answers.emplace_back(tag, found);
+        }
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &loop), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(loop.answers,
+              (std::vector<std::pair<FxTagID, FxDataObj*>>{{FXTAG_CODE, incomplete}, {FXTAG_MEMO, incomplete}}));
+
+    // Taken apart from the top, as the chain's own destructors would recurse a million deep.
+    for (std::unique_ptr<FxDataObj> rest = std::move(top.next); rest;) {
+        auto* link = dynamic_cast<Link*>(rest.get());
+        if (link) {
+            rest = std::move(link->next);
+        } else {
+            rest.reset();
+        }
+    }
+}
+
+/// What the object's own walk names: the required tags that it lacks, or its own tag when it breaks its rule otherwise.
+std::set<FxTagID> OwnLacks(const Node& node) {
     std::set<FxTagID> tags;
-    for (const auto& [tag, type] : HostLoop(root)) tags.insert(tag);
+    for (const FxTagEntry& entry : node.required) {
+        if (!node.ValidateTag(entry.tag)) tags.insert(entry.tag);
+    }
+    if (tags.empty() && node.breaksOwnRule) tags.insert(node.GetType());
     return tags;
 }
 
 // Hosts that change their trees between calls in every way at random: each answer is a tag that `found` lacks, `found`
-// is in the tree, no tag comes twice, and every tag that the tree lacked at the start and lacks at the end is named.
+// is in the tree, and no tag comes twice. Every tag that an object lacked at the start, and still lacks at the end
+// while it stayed in the tree, wherever the host put it, is named.
 TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
     constexpr FxTagID kRequirable[] = {FXTAG_OFX, FXTAG_STATUS, FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME, FXTAG_USERPASS};
     std::mt19937 random(29);
@@ -189,41 +358,77 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
             }
         }
     };
-    for (int round = 0; round < 400; ++round) {
+    const auto supply = [](Node& node, FxTagID tag) {
+        if (tag == node.GetType()) node.breaksOwnRule = false;
+        node.SetTag(tag);
+    };
+    for (int round = 0; round < 600; ++round) {
         Node root;
         grow(root, 0);
-        const std::set<FxTagID> lackedAtStart = TagsLacked(root);
+        std::vector<Node*> nodes;
+        Collect(root, nodes);
+        std::map<Node*, std::set<FxTagID>> lackedAtStart;  // of the objects that are still in the tree
+        for (Node* node : nodes) lackedAtStart[node] = OwnLacks(*node);
+
+        const auto remove = [&](Node* gone) {
+            if (gone == &root) return;
+            std::unique_ptr<Node> taken = TakeOut(root, *gone);
+            if (!taken) return;  // taken with an object removed before it
+            std::vector<Node*> removed;
+            Collect(*taken, removed);
+            for (Node* node : removed) lackedAtStart.erase(node);
+        };
         std::set<FxTagID> named;
         FxDataObj* found = nullptr;
         for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE); tag != FXTAG_NONE;
              tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
-            std::vector<Node*> nodes;
+            nodes.clear();
             Collect(root, nodes);
             Node* node = static_cast<Node*>(found);
             ASSERT_NE(std::ranges::find(nodes, node), nodes.end()) << round;
-            ASSERT_TRUE(tag == node->GetType() || (node->IsValidTag(tag) && !node->ValidateTag(tag))) << round;
+            ASSERT_TRUE(OwnLacks(*node).contains(tag)) << round;
             ASSERT_TRUE(named.insert(tag).second) << round;
-            switch (below(5)) {
+            Node* other = nodes[below(nodes.size())];
+            switch (below(9)) {
                 case 0: break;
-                case 1:  // supplies what it was told
-                    if (tag == node->GetType()) node->breaksOwnRule = false;
-                    node->SetTag(tag);
+                case 1: supply(*node, tag); break;
+                case 2:  // supplies something on another object
+                    if (const std::set<FxTagID> lacks = OwnLacks(*other); !lacks.empty())
+                        supply(*other, *lacks.begin());
                     break;
-                default: {  // deletes the object that it was told of, or another, or both
-                    const size_t kind = below(3);
-                    for (Node* gone : {kind != 1 ? node : nullptr, kind ? nodes[below(nodes.size())] : nullptr}) {
-                        std::vector<Node*> live;  // the first may have taken the second with it
-                        if (gone) Collect(root, live);
-                        const auto isGone = [&](const auto& child) { return child.get() == gone; };
-                        for (Node* parent : live) {
-                            if (std::erase_if(parent->children, isGone)) break;
-                        }
-                    }
+                case 3: remove(node); break;
+                case 4: remove(other); break;
+                case 5:
+                    remove(node);
+                    remove(other);
+                    break;
+                case 6: {  // adds a new object somewhere
+                    auto added = std::make_unique<Node>();
+                    grow(*added, 3);
+                    other->children.insert(other->children.begin() + below(other->children.size() + 1),
+                                           std::move(added));
+                    break;
                 }
+                case 7: {  // moves an object into another aggregate, or into another place of its own
+                    Node* moved = below(2) ? node : other;
+                    std::vector<Node*> inside;
+                    Collect(*moved, inside);
+                    Node* holder = nodes[below(nodes.size())];
+                    if (moved == &root || std::ranges::find(inside, holder) != inside.end()) break;
+                    std::unique_ptr<Node> taken = TakeOut(root, *moved);
+                    holder->children.insert(holder->children.begin() + below(holder->children.size() + 1),
+                                            std::move(taken));
+                    break;
+                }
+                case 8:  // reorders the children of an aggregate
+                    std::ranges::shuffle(other->children, random);
+                    break;
             }
         }
-        for (const FxTagID tag : TagsLacked(root)) {
-            EXPECT_TRUE(named.contains(tag) || !lackedAtStart.contains(tag)) << round << ": " << tag;
+        for (const auto& [node, lacked] : lackedAtStart) {
+            for (const FxTagID tag : OwnLacks(*node)) {
+                EXPECT_TRUE(named.contains(tag) || !lacked.contains(tag)) << round << ": " << tag;
+            }
         }
     }
 }
