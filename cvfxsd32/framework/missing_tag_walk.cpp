@@ -39,6 +39,10 @@ using fx::kTagIdLimit;
 /// The trees whose walks are kept. A loop over one that later loops over others have pushed out walks afresh.
 constexpr size_t kKeptTrees = 8;
 
+/// Of the objects that lacked a tag when a loop began, so many are kept, so that a tag whose objects have all died or
+/// been supplied since is dropped without a walk. A tag that more objects lack is soon found in another.
+constexpr uint16_t kLackersKept = 8;
+
 bool IsNameable(FxTagID tag) { return tag != FXTAG_NONE && static_cast<uint32_t>(tag) < kTagIdLimit; }
 
 /// The tags that an object's own walk names: those of `GetFirstMissingRequiredTag`, or, when that names none, as for an
@@ -304,16 +308,19 @@ Level LevelOf(FxDataObj* object, uint16_t index, FxDataObj* previous, int32_t st
 
 using TagSet = std::bitset<kTagIdLimit>;
 
+/// What a walk does with a tag that it comes to again, unless it is the first.
+constexpr auto kPassOn = [](FxTagID, uint32_t) {};
+
 /// Walks a tree depth first, the object before its children, and offers each tag that an incomplete object lacks to
 /// `offer(tag, level)`, with the level of that object in the path, the first time it comes to it. An offer that returns
 /// true ends the walk once the object's other tags have been offered, so that the answers of one object are found
-/// together. The tags that it comes to again are marked in `again`.
-template <class Offer>
+/// together. Each later object that lacks a tag offered or skipped is told to `again(tag, level)`.
+template <class Offer, class Again>
 class Walker {
 public:
     enum Outcome { kEnded, kTreeEnded, kNoMemory };
 
-    Walker(Offer& offer, TagSet& again, Path& path) : m_offer(offer), m_again(again), m_path(path) {}
+    Walker(Offer& offer, Again& again, Path& path) : m_offer(offer), m_again(again), m_path(path) {}
 
     /// The tag is taken as named already.
     void Skip(FxTagID tag) { m_named[tag] = true; }
@@ -346,7 +353,7 @@ private:
         ForEachTagLacked(object, [&](FxTagID tag) {
             if (!IsNameable(tag)) return false;
             if (m_named[tag]) {
-                m_again[tag] = true;
+                m_again(tag, at);
                 return false;
             }
             m_named[tag] = true;
@@ -357,7 +364,7 @@ private:
     }
 
     Offer& m_offer;
-    TagSet& m_again;
+    Again& m_again;
     Path& m_path;
     TagSet m_named;
 };
@@ -381,8 +388,7 @@ Answer WalkTo(FxDataObj* root, FxTagID after) {
         passed = tag == after;
         return false;
     };
-    TagSet again;
-    if (path.Push(LevelOf(root, 0, nullptr, kRootStep))) Walker(offer, again, path).Run(true);
+    if (path.Push(LevelOf(root, 0, nullptr, kRootStep))) Walker(offer, kPassOn, path).Run(true);
     return passed ? answer : first;
 }
 
@@ -511,11 +517,43 @@ private:
             if (step == kNoStep) return failed = true;
             m_entries[m_count] = {tag, m_path[at].object, step};
             m_position[tag] = ++m_count;
+            m_lackers[tag] = {1, {step}};
             return false;
         };
-        m_lackedAgain.reset();
-        Walker walker(offer, m_lackedAgain, m_path);
+        for (Lackers& lackers : m_lackers) lackers.count = 0;
+        auto again = [&](FxTagID tag, uint32_t at) { NoteLacker(tag, at); };
+        Walker walker(offer, again, m_path);
         return StartAtRoot() && walker.Run(true) != walker.kNoMemory && !failed;
+    }
+
+    /// Keeps the object of the path's level `at` among those that lacked the tag when the loop began, while they are
+    /// few enough to be kept.
+    void NoteLacker(FxTagID tag, uint32_t at) {
+        Lackers& lackers = m_lackers[tag];
+        if (lackers.count > kLackersKept) return;
+        if (lackers.count < kLackersKept) {
+            const int32_t step = Keep(at);
+            if (step == kNoStep) {
+                lackers.count = kLackersKept + 1;  // no longer known
+                return;
+            }
+            lackers.steps[lackers.count] = step;
+        }
+        ++lackers.count;
+    }
+
+    /// No object that lacked the tag when the loop began lacks it now: each of them, as the first walk knew them, has
+    /// died, or no longer lacks it wherever it is.
+    bool NoLongerLacked(FxTagID tag) {
+        const Lackers& lackers = m_lackers[tag];
+        if (lackers.count > kLackersKept) return false;
+        for (uint16_t i = 0; i < lackers.count; ++i) {
+            const int32_t id = lackers.steps[i];
+            if (id == kNoStep) return false;
+            if (IsDead(id)) continue;
+            if (Lacks(id == kRootStep ? *m_root : *m_steps[id].child, tag)) return false;
+        }
+        return true;
     }
 
     bool StartAtRoot() {
@@ -636,10 +674,7 @@ private:
             const Entry& entry = m_entries[end];
             const bool holds = Holds(end);
             m_holds[end] = holds;
-            if (holds ||
-                (entry.step != kNoStep && !m_lackedAgain[entry.tag] && (IsDead(entry.step) || ObjectOf(entry.step)))) {
-                continue;
-            }
+            if (holds || NoLongerLacked(entry.tag)) continue;
             m_lost[entry.tag] = true;
             ++lost;
         }
@@ -703,7 +738,6 @@ private:
             const int32_t step = Keep(at);
             if (step == kNoStep) return failed = true;
             m_found[found++] = {tag, m_path[at].object, step};
-            m_lackedAgain[tag] = true;  // others that lacked it may be left
             m_setAside[tag] = false;
             if (m_lost[tag]) {
                 m_lost[tag] = false;
@@ -711,9 +745,7 @@ private:
             }
             return lost == 0;
         };
-        // What the walk on passes tells nothing of what was lacked when the loop began, which the first walk saw whole.
-        TagSet passed;
-        Walker walker(offer, passed, m_path);
+        Walker walker(offer, kPassOn, m_path);
         for (uint16_t i = 0; i < m_count; ++i) {
             if (!m_lost[m_entries[i].tag]) walker.Skip(m_entries[i].tag);
         }
@@ -732,12 +764,10 @@ private:
             if (step == kNoStep) return failed = true;
             m_entries[m_count] = {tag, m_path[at].object, step};
             m_position[tag] = ++m_count;
-            m_lackedAgain[tag] = true;
             m_setAside[tag] = false;
             return --left == 0;
         };
-        TagSet passed;
-        Walker walker(offer, passed, m_path);
+        Walker walker(offer, kPassOn, m_path);
         for (uint16_t i = 0; i < m_count; ++i) walker.Skip(m_entries[i].tag);
         const bool walked = StartAtRoot() && walker.Run(true) != walker.kNoMemory && !failed;
         m_setAside.reset();
@@ -751,10 +781,14 @@ private:
         auto* renumbered = static_cast<int32_t*>(fx::Allocate(count * sizeof(int32_t)));
         if (!renumbered) return;
         for (uint32_t id = 0; id < count; ++id) renumbered[id] = kUnused;
-        for (uint16_t i = next; i < m_count; ++i) {
-            for (int32_t id = m_entries[i].step; id >= 0 && renumbered[id] == kUnused; id = m_steps[id].up) {
-                renumbered[id] = 0;
-            }
+        const auto use = [&](int32_t step) {
+            for (int32_t id = step; id >= 0 && renumbered[id] == kUnused; id = m_steps[id].up) renumbered[id] = 0;
+        };
+        for (uint16_t i = next; i < m_count; ++i) use(m_entries[i].step);
+        for (uint32_t tag = 0; tag < kTagIdLimit; ++tag) {  // those of the tags still to be named
+            Lackers& lackers = m_lackers[tag];
+            if (m_position[tag] <= next && !m_setAside[tag]) lackers.count = 0;
+            for (uint16_t i = 0; i < std::min(lackers.count, kLackersKept); ++i) use(lackers.steps[i]);
         }
         int32_t kept = 0;
         for (uint32_t id = 0; id < count; ++id) {
@@ -773,6 +807,11 @@ private:
         for (uint16_t i = 0; i < m_count; ++i) {
             int32_t& step = m_entries[i].step;
             if (step >= 0) step = i < next ? kNoStep : renumbered[step];
+        }
+        for (Lackers& lackers : m_lackers) {
+            for (uint16_t i = 0; i < std::min(lackers.count, kLackersKept); ++i) {
+                if (lackers.steps[i] >= 0) lackers.steps[i] = renumbered[lackers.steps[i]];
+            }
         }
         fx::Release(renumbered);
         m_steps.Truncate(kept);
@@ -797,7 +836,11 @@ private:
     TagSet m_holds;              ///< by entry, of the answers that a resumed walk looks at
     TagSet m_lost;               ///< by tag, of the answers that a resumed walk looks for
     TagSet m_setAside;           ///< by tag, lost answers that a walk on did not find, to be looked for at the end
-    TagSet m_lackedAgain;        ///< by tag, lacked by more than one object, as far as the walks have gone
+    struct Lackers {
+        uint16_t count;               ///< of the objects that lacked the tag, up to one more than those kept
+        int32_t steps[kLackersKept];  ///< theirs, in the first walk's order; `kNoStep` where a compaction dropped it
+    };
+    Lackers m_lackers[kTagIdLimit];  ///< by tag, those that lacked it when the first walk came to them
     Growing<Step> m_steps;
     ObjectTable m_stepOf;  ///< the step of each object that has one
     uint32_t m_stepsCompacted = 0;
