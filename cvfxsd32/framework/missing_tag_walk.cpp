@@ -98,17 +98,13 @@ public:
         m_count = count;
         return true;
     }
-    /// Gives back what a very long walk took.
+    /// Also gives back the memory.
     void Empty() {
-        m_count = 0;
-        if (m_capacity <= kKeptCapacity) return;
         fx::Release(std::exchange(m_items, nullptr));
-        m_capacity = 0;
+        m_count = m_capacity = 0;
     }
 
 private:
-    static constexpr uint32_t kKeptCapacity = 4096;
-
     bool Reserve(uint32_t capacity) {
         auto* items = static_cast<T*>(fx::Allocate(size_t{capacity} * sizeof(T)));
         if (!items) return false;
@@ -187,17 +183,13 @@ public:
         m_count = 0;
     }
 
-    /// Also gives back what a very long walk took.
+    /// Also gives back the memory.
     void Empty() {
-        Clear();
-        if (m_capacity <= kKeptCapacity) return;
         fx::Release(std::exchange(m_entries, nullptr));
-        m_capacity = 0;
+        m_capacity = m_count = 0;
     }
 
 private:
-    static constexpr uint32_t kKeptCapacity = 8192;
-
     struct Entry {
         const FxDataObj* object = nullptr;  ///< null for an empty entry
         int32_t value = 0;
@@ -240,6 +232,11 @@ public:
     /// False without memory.
     bool Add(const FxDataObj* object) { return m_objects.Find(object) || m_objects.Put(object, kAlive); }
     void Clear() {
+        m_objects.Clear();
+        m_dead = 0;
+    }
+    /// Also gives back the memory.
+    void Empty() {
         m_objects.Empty();
         m_dead = 0;
     }
@@ -464,12 +461,13 @@ private:
         m_stepsWatched = 0;
         m_path.Empty();
         m_way.Empty();
+        m_dead.Empty();
         m_lost.reset();
         m_setAside.reset();
         m_noMemory = false;
         m_root = nullptr;
         const std::lock_guard lock(m_watchLock);
-        m_watch.Clear();
+        m_watch.Empty();
     }
 
     /// Marks the steps whose objects have died since the last call, and forgets the walk when its root has died, or

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "tests/framework/reading_support.h"
+#include "tests/support/allocation.h"
 
 namespace reading {
 namespace {
@@ -429,6 +431,40 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
             for (const FxTagID tag : OwnLacks(*node)) {
                 EXPECT_TRUE(named.contains(tag) || !lacked.contains(tag)) << round << ": " << tag;
             }
+        }
+    }
+}
+
+// Whichever allocation fails, a loop whose host deletes what it is told of still ends, and every answer holds. Each
+// round's root takes the place of the one before, which the loop must not take for it.
+TEST_F(Utility, AHostsLoopEndsAndHoldsWithoutMemory) {
+    using test::FailingAllocations;
+    for (const auto mode : {FailingAllocations::kOnlyOnce, FailingAllocations::kFromThenOn}) {
+        for (size_t allowed = 0;; ++allowed) {
+            SCOPED_TRACE(testing::Message() << "allocation " << allowed << ", mode " << mode);
+            Node root;
+            Node& holder = Add(root, FXTAG_OFX, {});
+            Add(holder, FXTAG_STATUS, {{FXTAG_CODE, kAll}, {FXTAG_MEMO, kAll}});
+            Add(holder, FXTAG_STATUS, {{FXTAG_MEMO, kAll}, {FXTAG_NAME, kAll}});
+            Add(root, FXTAG_FI, {{FXTAG_NAME, kAll}, {FXTAG_USERPASS, kAll}});
+            Add(root, FXTAG_FI, {}, true);
+
+            std::optional<FailingAllocations> failing(std::in_place, allowed, mode);
+            size_t answers = 0;
+            FxDataObj* found = nullptr;
+            for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE);
+                 tag != FXTAG_NONE && answers < 20;
+                 tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
+                ++answers;
+                std::vector<Node*> nodes;
+                Collect(root, nodes);
+                Node* node = static_cast<Node*>(found);
+                ASSERT_NE(std::ranges::find(nodes, node), nodes.end());
+                ASSERT_TRUE(OwnLacks(*node).contains(tag));
+                TakeOut(root, *node);
+            }
+            EXPECT_LT(answers, 20u);
+            if (!failing->AnyFailed()) break;
         }
     }
 }
