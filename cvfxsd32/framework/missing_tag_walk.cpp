@@ -11,20 +11,21 @@
 //
 // A later call answers from that list while the answer still holds: its object is still in the tree and still lacks
 // the tag. A way whose index no longer leads to its child is mended by looking for the child among its siblings, as
-// when the host has deleted an object before it. Where an answer does not hold, a tag that no other object lacked when
-// the tree was walked is dropped if its object has died or, still in its place, no longer lacks it. Otherwise another
-// object that lacks it is looked for by walking on from where the object was, as far as the last of that object's
-// tags to be looked for; the answers after them keep their places, and are looked at in their turn. A tag that the walk
-// on does not find, as when its objects have moved to a place that the loop has passed, is set aside, and when the list
-// is at its end the tree is walked once more for all that were set aside.
+// when the host has deleted an object before it. The first walk also keeps, for each tag, the first few objects that
+// lacked it. Where an answer does not hold, its tag is dropped if each of those has died or no longer lacks it, as they
+// were all the objects that lacked it; otherwise another object that lacks it is looked for by walking on from where
+// the object was, as far as the last of that object's tags to be looked for. The answers after them keep their places,
+// and are looked at in their turn. A tag that the walk on does not find, as when its objects have moved to a place that
+// the loop has passed, is set aside, and when the list is at its end the tree is walked once more for all that were set
+// aside.
 //
 // No walk recurses: the levels from the root to where a walk stands, and the ways, are kept on the heap.
 #include <algorithm>
 #include <bitset>
 #include <cstring>
-#include <functional>
 #include <mutex>
 #include <type_traits>
+#include <utility>
 
 #include "cvfxsd32/core/memory.h"
 #include "cvfxsd32/framework/data_object.h"
@@ -659,11 +660,10 @@ private:
     }
 
     /// Keeps the answers before `next`, which a loop has named, and deals with those of the object of `next` that no
-    /// longer hold. A tag that no other object lacked, as far as the walks have gone, is dropped where its object has
-    /// died or, still in its place, no longer lacks it: no object that lacked it when the loop began lacks it now. The
-    /// others are lost: they are looked for by walking on from where the object was, until each is found, and set
-    /// aside where they are not. The answers after them keep their order, and are looked at when the loop comes to
-    /// them. False without memory.
+    /// longer hold. A tag that no object which lacked it when the loop began lacks now is dropped. The others are
+    /// lost: they are looked for by walking on from where the object was, until each is found, and set aside where
+    /// they are not. The answers after them keep their order, and are looked at when the loop comes to them. False
+    /// without memory.
     bool Resume(uint16_t next) {
         uint16_t end = next;  // of the answers of the same object
         uint32_t lost = 0;
@@ -783,9 +783,8 @@ private:
             for (int32_t id = step; id >= 0 && renumbered[id] == kUnused; id = m_steps[id].up) renumbered[id] = 0;
         };
         for (uint16_t i = next; i < m_count; ++i) use(m_entries[i].step);
-        for (uint32_t tag = 0; tag < kTagIdLimit; ++tag) {  // those of the tags still to be named
-            Lackers& lackers = m_lackers[tag];
-            if (m_position[tag] <= next && !m_setAside[tag]) lackers.count = 0;
+        // Those of tags already named too, for a loop over the same tree that has not come so far.
+        for (const Lackers& lackers : m_lackers) {
             for (uint16_t i = 0; i < std::min(lackers.count, kLackersKept); ++i) use(lackers.steps[i]);
         }
         int32_t kept = 0;
