@@ -282,7 +282,7 @@ struct Step {
     bool isThere;         ///< whether the call `checked` found the child under its parent
     bool isDead;          ///< whether the child has died since the step was made
     uint32_t checked;     ///< the last call that looked for the child
-    FxDataObj* child;     ///< only compared, as it may be gone, until it is found in the tree
+    FxDataObj* child;     ///< only compared, as it may be gone, until it is found in the tree or known alive
     FxDataObj* previous;  ///< the sibling before it when it was last found, only compared
 };
 
@@ -291,7 +291,7 @@ struct Level {
     FxDataObj* object;
     FxDataObj* previous;   ///< the parent's child before it
     FxDataObj* lastChild;  ///< of its children, the one before `nextChild`
-    int32_t step;          ///< made only when an answer below it is kept
+    int32_t step;          ///< made only when something below it is kept
     uint32_t nextChild;
     uint16_t index;  ///< among the parent's children
     uint16_t count;  ///< of its children
@@ -448,6 +448,11 @@ private:
         return index < m_count ? Answer{m_entries[index].tag, m_entries[index].object} : Answer{};
     }
 
+    void Append(const Entry& entry) {
+        m_entries[m_count] = entry;
+        m_position[entry.tag] = ++m_count;
+    }
+
     bool Fail() {
         Forget();
         return false;
@@ -514,8 +519,7 @@ private:
         auto offer = [&](FxTagID tag, uint32_t at) {
             const int32_t step = Keep(at);
             if (step == kNoStep) return failed = true;
-            m_entries[m_count] = {tag, m_path[at].object, step};
-            m_position[tag] = ++m_count;
+            Append({tag, m_path[at].object, step});
             m_lackers[tag] = {1, {step}};
             return false;
         };
@@ -692,10 +696,7 @@ private:
             m_position[m_entries[i].tag] = 0;
         }
         m_count = next;
-        for (uint16_t i = 0; i < found; ++i) {
-            m_entries[m_count] = m_found[i];
-            m_position[m_found[i].tag] = ++m_count;
-        }
+        for (uint16_t i = 0; i < found; ++i) Append(m_found[i]);
         if (m_steps.Count() > 2 * m_stepsCompacted + 1024) Compact(next);
         return true;
     }
@@ -760,8 +761,7 @@ private:
             if (!m_setAside[tag]) return false;
             const int32_t step = Keep(at);
             if (step == kNoStep) return failed = true;
-            m_entries[m_count] = {tag, m_path[at].object, step};
-            m_position[tag] = ++m_count;
+            Append({tag, m_path[at].object, step});
             m_setAside[tag] = false;
             return --left == 0;
         };
@@ -772,7 +772,8 @@ private:
         return walked;
     }
 
-    /// Drops the steps that no answer from `next` on goes through, and forgets the ways of those before it.
+    /// Drops the steps that neither an answer from `next` on nor a kept lacker goes through, and forgets the ways of
+    /// the answers before `next`.
     void Compact(uint16_t next) {
         constexpr int32_t kUnused = -1;
         const uint32_t count = m_steps.Count();
