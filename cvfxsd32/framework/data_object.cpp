@@ -5,7 +5,6 @@
 #include "cvfxsd32/framework/builder.h"
 #include "cvfxsd32/framework/internal/engine.h"
 #include "cvfxsd32/framework/internal/missing_tags.h"
-#include "cvfxsd32/framework/internal/walk_watch.h"
 #include "cvfxsd32/framework/parse_logger.h"
 #include "cvfxsd32/framework/parser.h"
 #include "cvfxsd32/framework/tag_dictionary.h"
@@ -114,7 +113,6 @@ FxTagID fx::MissingTags::Next() const {
 
 FxDataObj::~FxDataObj() {
     if (m_namedInWarning) fx::ForgetObject(this);
-    fx::WalkWatch::NoteDeath(*this);
 }
 
 const FxSchema& FxDataObj::Schema() const { return kNoSchema; }

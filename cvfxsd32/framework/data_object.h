@@ -22,7 +22,6 @@ namespace fx {
 
 class ChildSlot;
 class Engine;
-class WalkWatch;
 
 /// How a text becomes a value of type `T`. Specialised in members.h.
 template <class T>
@@ -224,7 +223,6 @@ protected:
 
 private:
     friend class fx::Engine;
-    friend class fx::WalkWatch;
 
     static constexpr int kNoBit = -1;
 
@@ -249,7 +247,6 @@ private:
     uint16_t m_version = 0;
     bool m_forwardingElement = false;
     bool m_namedInWarning = false;
-    bool m_watchedByWalk = false;  ///< a kept walk of a host's loop points at it, and is told when it dies
 };
 
 /// The base of every message: an aggregate that a transaction wrapper can carry and copy.

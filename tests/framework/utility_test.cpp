@@ -98,8 +98,9 @@ std::vector<Step> HostLoop(Node& root, const std::function<void(FxTagID, Node&)>
 }
 
 // Each call is handed only the last tag, yet the loop must not walk the tree once for each tag that it names, however
-// deep its objects lie.
-TEST_F(Utility, AHostsLoopWalksTheTreeAboutOnce) {
+// deep its objects lie: it walks the tree once as it goes, and once more at the end, for what may have moved into a
+// place that it had passed.
+TEST_F(Utility, AHostsLoopWalksTheTreeAtMostTwice) {
     constexpr int kAlike = 1000;
     constexpr int kDistinct = 50;
     for (const int depth : {0, 30}) {
@@ -122,13 +123,13 @@ TEST_F(Utility, AHostsLoopWalksTheTreeAboutOnce) {
         }
 
         EXPECT_EQ(HostLoop(root), expected) << depth;
-        EXPECT_LT(checks, 2 * (kAlike + kDistinct)) << depth;
+        EXPECT_LE(checks, 2 * (kAlike + kDistinct)) << depth;
     }
 }
 
 // A host that deletes each object that it is told of moves the objects after it, and takes away the tags that it still
 // lacked. The loop finds the moved objects where they went, and the next object that lacks such a tag after the place
-// of the one deleted, without walking the whole tree again.
+// of the one deleted, without walking the whole tree again for each deletion.
 TEST_F(Utility, AHostsLoopFollowsTheObjectsThatItsHostDeletes) {
     constexpr int kAlike = 10'000;
     constexpr int kDistinct = 50;

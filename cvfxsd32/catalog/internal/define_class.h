@@ -27,6 +27,8 @@ constexpr FxClass DescribeClass() {
                 return Engine::Copy(target, &source);
             }
         },
+        .type = &typeid(T),
+        .walksOnlyRequiredTable = kWalksOnlyRequiredTable<T>,
     };
 }
 

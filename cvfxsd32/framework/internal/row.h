@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <typeinfo>
 
 #include "cvfxsd32/framework/factory.h"
 #include "cvfxsd32/framework/members.h"
@@ -14,6 +16,11 @@ struct FxClass {
     void (*assign)(FxDataObj& target, const FxDataObj& source);
     /// The class's `DeepCopyFrom`, between two instances.
     uint16_t (*deepCopy)(FxDataObj& target, FxDataObj& source);
+    /// The class itself: an object whose type this is not, such as one of a host's class derived from it, is of
+    /// another class.
+    const std::type_info* type;
+    /// Its walk of what it lacks is the engine's, which names only tags of its required table, or its own tag.
+    bool walksOnlyRequiredTable;
 };
 
 namespace fx {
@@ -37,6 +44,11 @@ struct ClassOf;
 
 template <class T>
 inline constexpr const FxClass* kClassOf = ClassOf<T>::value;
+
+/// Whether the class's walk of what it lacks is the engine's, for `FxClass::walksOnlyRequiredTable`.
+template <class T>
+inline constexpr bool kWalksOnlyRequiredTable =
+    std::is_same_v<decltype(&T::GetFirstMissingRequiredTag), FxTagID (FxDataObj::*)(FxTagID) const>;
 
 /// Where a class, or one of its rows, departs from the usual behaviour. What is given to a class holds for all its
 /// rows.

@@ -73,6 +73,8 @@ const FxClass& PayrollSignOnRq::Class() const {
         .isInstance = access::IsInstance<Self>,
         .assign = [](FxDataObj& to, const FxDataObj& from) { static_cast<Self&>(to) = static_cast<const Self&>(from); },
         .deepCopy = [](FxDataObj& to, FxDataObj& from) { return Engine::Copy(to, &from); },
+        .type = &typeid(Self),
+        .walksOnlyRequiredTable = kWalksOnlyRequiredTable<Self>,
     };
     return kClass;
 }
