@@ -12,8 +12,8 @@
 //
 // Objects that the host moved into a place that the walk had passed, or that it skipped on the way, are found by one
 // more walk of the whole tree once the first reaches its end. A walk that reaches its end in the call that began it has
-// seen the tree as it is at the end, so when it names nothing the loop ends: nothing in the tree lacks a tag that the
-// loop has not named. Each answer names a tag not named before, so the loop ends.
+// seen the tree as it is at the end, so when it names nothing the loop is over: nothing in the tree lacks a tag that
+// the loop has not named. As each answer names a tag not named before, a loop gives at most one answer for each tag.
 //
 // A call reads the cursor and writes a new one beside it, which takes the cursor's place only once the call has an
 // answer: a callback that throws leaves the loop as it stood. The cursors of the last few loops are kept for the whole
