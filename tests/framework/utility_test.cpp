@@ -3,8 +3,11 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <random>
 #include <set>
@@ -12,10 +15,128 @@
 #include "tests/framework/reading_support.h"
 #include "tests/support/allocation.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FX_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FX_TEST_ASAN 1
+#endif
+#endif
+#ifdef FX_TEST_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace reading {
 namespace {
 
-using Utility = Test;
+/// What a host's callback throws in these tests.
+struct HostError {};
+
+/// A host's aggregate that shows what a loop must never do to it: call it while the host keeps it out of the tree, or
+/// touch it once deleted. The memory of a deleted one stays taken, filled with a pattern, and poisoned under
+/// AddressSanitizer, so that a call through it crashes and a write into it shows when the memory is given back.
+class Watched : public Node {
+public:
+    explicit Watched(std::string called = {}) : name(std::move(called)) {}
+
+    /// Watches the objects while the library is being called; the host's own calls are not watched.
+    class Calling {
+    public:
+        Calling() { s_watching = true; }
+        ~Calling() { s_watching = false; }
+        Calling(const Calling&) = delete;
+        Calling& operator=(const Calling&) = delete;
+    };
+
+    static void* operator new(size_t size) {
+        if (void* memory = std::malloc(size)) return memory;
+        throw std::bad_alloc();
+    }
+    static void operator delete(void* memory, size_t size) {
+        std::memset(memory, kPoison, size);
+#ifdef FX_TEST_ASAN
+        __asan_poison_memory_region(memory, size);
+#endif
+        s_graves.emplace_back(static_cast<unsigned char*>(memory), size);
+    }
+
+    /// Gives back the memory of the objects deleted so far; false if anything was written into one of them.
+    static bool BuryTheDead() {
+        bool untouched = true;
+        for (const auto& [memory, size] : s_graves) {
+#ifdef FX_TEST_ASAN
+            __asan_unpoison_memory_region(memory, size);
+#endif
+            untouched = untouched && std::all_of(memory, memory + size, [](unsigned char c) { return c == kPoison; });
+            std::free(memory);
+        }
+        s_graves.clear();
+        return untouched;
+    }
+
+    /// The library's calls on objects out of the tree.
+    static inline int s_callsWhileOut = 0;
+    /// What the host does when the library calls one of its objects in the tree: it may throw, or delete objects that
+    /// are out of the tree.
+    static inline std::function<void(const Watched&)> s_onCall;
+
+    // Each of what a walk may call notes the call, then does what a Node does.
+    uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override {
+        return Called(), Node::GetArrayOfValidTags(tags);
+    }
+    uint16_t GetArrayOfRequiredTags(FxArrayOfTags& tags) const override {
+        return Called(), Node::GetArrayOfRequiredTags(tags);
+    }
+    uint16_t IsValidTag(FxTagID tag) const override { return Called(), Node::IsValidTag(tag); }
+    uint16_t IsTagRequired(FxTagID tag) override { return Called(), Node::IsTagRequired(tag); }
+    uint16_t AllRequiredPresent() override { return Called(), Node::AllRequiredPresent(); }
+    FxTagID GetFirstMissingRequiredTag(FxTagID after) const override {
+        return Called(), Node::GetFirstMissingRequiredTag(after);
+    }
+    uint16_t AnyValidPresent() override { return Called(), Node::AnyValidPresent(); }
+    uint16_t OneValidPresent() override { return Called(), Node::OneValidPresent(); }
+    uint16_t GetMsgSetVersion() const override { return Called(), Node::GetMsgSetVersion(); }
+    uint16_t GetMsgSetVersionFromTag() const override { return Called(), Node::GetMsgSetVersionFromTag(); }
+    FxTagID GetType() const override { return Called(), Node::GetType(); }
+    FxDataObj* GetChild(uint16_t index) const override { return Called(), Node::GetChild(index); }
+    uint16_t GetNumberOfChildren() const override { return Called(), Node::GetNumberOfChildren(); }
+
+    std::string name;
+    bool out = false;  ///< set by the host while it keeps the object out of the tree, with all below it
+
+protected:
+    const FxSchema& Schema() const override { return Called(), Node::Schema(); }
+    const FxClass& Class() const override { return Called(), Node::Class(); }
+
+private:
+    static constexpr unsigned char kPoison = 0xA5;
+
+    void Called() const {
+        if (!s_watching) return;
+        if (out) {
+            ++s_callsWhileOut;
+        } else if (s_onCall) {
+            s_watching = false;
+            struct Resume {
+                ~Resume() { s_watching = true; }
+            } resume;  // once the host has done its part, even by throwing
+            s_onCall(*this);
+        }
+    }
+
+    static inline bool s_watching = false;
+    static inline std::vector<std::pair<unsigned char*, size_t>> s_graves;
+};
+
+/// Also checks that the library called no object out of the tree, and wrote into no deleted one.
+class Utility : public Test {
+protected:
+    void TearDown() override {
+        Watched::s_onCall = nullptr;
+        EXPECT_EQ(std::exchange(Watched::s_callsWhileOut, 0), 0) << "calls on objects out of the tree";
+        EXPECT_TRUE(Watched::BuryTheDead()) << "a write into a deleted object";
+    }
+};
 
 TEST_F(Utility, EntitiesFollowTheXmlQuoteSwitch) {
     const char* text = "a 'b' & c";
@@ -339,9 +460,205 @@ std::set<FxTagID> OwnLacks(const Node& node) {
     return tags;
 }
 
+Watched& Put(Node& parent, std::string name, std::vector<FxTagEntry> required) {
+    auto& node = static_cast<Watched&>(*parent.children.emplace_back(std::make_unique<Watched>(std::move(name))));
+    node.SetType(FXTAG_STATUS);
+    node.required = std::move(required);
+    return node;
+}
+
+/// Marks the object, and all below it, as out of the tree or back in it.
+void MarkOut(Node& top, bool out) {
+    std::vector<Node*> nodes;
+    Collect(top, nodes);
+    for (Node* node : nodes) static_cast<Watched*>(node)->out = out;
+}
+
+/// `found` is in the tree, and lacks the tag.
+bool Holds(Node& root, FxDataObj* found, FxTagID tag) {
+    std::vector<Node*> nodes;
+    Collect(root, nodes);
+    return std::ranges::find(nodes, found) != nodes.end() && OwnLacks(*static_cast<Node*>(found)).contains(tag);
+}
+
+using Answers = std::vector<std::pair<std::string, std::string>>;  // each tag named, with the name of its object
+
+/// A host's loop over a tree of watched objects, which must end, with every answer holding. `between` is given the
+/// number of answers after each. A call whose callback throws is made again with the same tag, after `caught`.
+Answers WatchedLoop(Node& root, const std::function<void(size_t)>& between, const std::function<void()>& caught = {}) {
+    constexpr int kMostCalls = 100;
+    Answers answers;
+    FxDataObj* found = nullptr;
+    FxTagID tag = FXTAG_NONE;
+    for (int calls = 0; calls < kMostCalls; ++calls) {
+        FxTagID next = FXTAG_NONE;
+        try {
+            const Watched::Calling calling;
+            next = FxUtility::GetNextMissingRequiredTag(&root, &found, tag);
+        } catch (const HostError&) {
+            if (caught) caught();
+            continue;
+        }
+        if (next == FXTAG_NONE) return answers;
+        if (!Holds(root, found, next)) {
+            ADD_FAILURE() << NameOf(next) << " named with an object that is not in the tree or does not lack it";
+            return answers;
+        }
+        tag = next;
+        const auto* watched = dynamic_cast<const Watched*>(found);
+        answers.emplace_back(NameOf(tag), watched ? watched->name : "root");
+        if (between) between(answers.size());
+    }
+    ADD_FAILURE() << "the loop does not end";
+    return answers;
+}
+
+// An object that the host takes out of the tree and keeps is the host's own, which another of its threads may be
+// using: the loop never calls it, nor touches it once the host deletes it during a call.
+TEST_F(Utility, AHostsLoopLeavesAloneWhatItsHostTakesOut) {
+    for (const bool deletedDuringACall : {false, true}) {
+        SCOPED_TRACE(deletedDuringACall ? "deleted during a call" : "kept");
+        Node root;
+        Watched& a = Put(root, "A", {{FXTAG_CODE, kAll}, {FXTAG_NAME, kAll}});
+        Watched& x = Put(root, "X", {{FXTAG_NAME, kAll}});
+        Watched& d = Put(root, "D", {{FXTAG_NAME, kAll}});
+        Put(root, "F", {{FXTAG_MEMO, kAll}});
+        std::unique_ptr<Node> kept;
+        const auto host = [&](size_t answers) {
+            if (answers != 1) return;
+            TakeOut(root, a);
+            x.SetTag(FXTAG_NAME);
+            kept = TakeOut(root, d);
+            MarkOut(*kept, true);
+            if (deletedDuringACall) {
+                Watched::s_onCall = [&](const Watched& called) {
+                    if (&called == &x) kept.reset();
+                };
+            }
+        };
+        // NAME is lacked only by D, out of the tree.
+        EXPECT_EQ(WatchedLoop(root, host), (Answers{{"CODE", "A"}, {"MEMO", "F"}}));
+        EXPECT_EQ(std::exchange(Watched::s_callsWhileOut, 0), 0);
+        EXPECT_EQ(kept == nullptr, deletedDuringACall);
+    }
+}
+
+// A callback that throws leaves the loop as it was before the call. The objects that the host deletes between calls,
+// and after the throw, are never touched again, whichever of the callbacks of C threw.
+TEST_F(Utility, AHostsLoopTouchesNoObjectDeletedAroundAThrow) {
+    for (int throwAt = 1;; ++throwAt) {  // until C is called no more than that
+        SCOPED_TRACE(testing::Message() << "callback " << throwAt << " of C");
+        ASSERT_LT(throwAt, 1000);
+        Node root;
+        Put(root, "A", {{FXTAG_CODE, kAll}});
+        Watched& b = Put(root, "B", {{FXTAG_MEMO, kAll}});
+        Watched& y = Put(root, "Y", {});
+        Watched& c = Put(root, "C", {{FXTAG_CODE, kAll}, {FXTAG_MEMO, kAll}});
+        int callbacks = 0;
+        bool thrown = false;
+        const auto host = [&](size_t answers) {
+            if (answers != 1) return;
+            TakeOut(root, b);
+            y.required = {{FXTAG_NAME, kAll}};
+            Watched::s_onCall = [&](const Watched& called) {
+                if (&called == &c && ++callbacks == throwAt) {
+                    thrown = true;
+                    throw HostError();
+                }
+            };
+        };
+        Answers answers = WatchedLoop(root, host, [&] { TakeOut(root, y); });
+        std::erase(answers, std::pair<std::string, std::string>("NAME", "Y"));  // Y's NAME may come before the throw
+        EXPECT_EQ(answers, (Answers{{"CODE", "A"}, {"MEMO", "C"}}));
+        ASSERT_TRUE(Watched::BuryTheDead());
+        if (!thrown) break;
+    }
+}
+
+/// The tags named, each as often as it is named.
+std::multiset<std::string> TagsOf(const Answers& answers) {
+    std::multiset<std::string> tags;
+    for (const auto& [tag, name] : answers) tags.insert(tag);
+    return tags;
+}
+
+/// root [P, A, M, C, B, E], of which P lacks nothing, A lacks CODE, M MEMO, C NAME, and B and E USERPASS.
+struct MovingTree {
+    /// After the first answer the host moves M into P, a place that the loop has passed; after the second it moves M
+    /// back among the root's children, after B, and deletes B; after the third it deletes A.
+    void Change(size_t answers) {
+        if (answers == 1) {
+            p.children.push_back(TakeOut(root, m));
+        } else if (answers == 2) {
+            root.children.insert(root.children.begin() + 4, TakeOut(root, m));
+            TakeOut(root, b);
+        } else if (answers == 3) {
+            TakeOut(root, a);
+        }
+    }
+
+    Watched root{"root"};
+    Watched& p = Put(root, "P", {});
+    Watched& a = Put(root, "A", {{FXTAG_CODE, kAll}});
+    Watched& m = Put(root, "M", {{FXTAG_MEMO, kAll}});
+    Watched& c = Put(root, "C", {{FXTAG_NAME, kAll}});
+    Watched& b = Put(root, "B", {{FXTAG_USERPASS, kAll}});
+    Watched& e = Put(root, "E", {{FXTAG_USERPASS, kAll}});
+};
+
+// Whichever callback throws, the call made again with the same tag answers as the call that threw would have, and the
+// loop goes on as if nothing had been thrown.
+TEST_F(Utility, AHostsLoopAnswersAfterAThrowAsItWouldHave) {
+    int callbacks = 0;
+    int throwAt = 0;  // the callback that throws, once; 0 for none
+    Watched::s_onCall = [&](const Watched&) {
+        if (++callbacks == throwAt) throw HostError();
+    };
+    MovingTree unthrown;
+    const Answers expected = WatchedLoop(unthrown.root, [&](size_t answers) { unthrown.Change(answers); });
+    const int allCallbacks = callbacks;
+    ASSERT_GT(allCallbacks, 0);
+    for (throwAt = 1; throwAt <= allCallbacks; ++throwAt) {
+        callbacks = 0;
+        MovingTree tree;
+        EXPECT_EQ(WatchedLoop(tree.root, [&](size_t answers) { tree.Change(answers); }), expected)
+            << "callback " << throwAt << " of " << allCallbacks;
+    }
+}
+
+// A tag whose object the host moves back to a place that the loop has passed, after a callback threw, is still named:
+// the object lacked it throughout. That holds whichever callback of E throws, once the host has moved M on.
+TEST_F(Utility, AHostsLoopNamesWhatAnObjectMovedBackAfterAThrowLacks) {
+    for (int throwAt = 1;; ++throwAt) {  // until E is called no more than that
+        SCOPED_TRACE(testing::Message() << "callback " << throwAt << " of E");
+        ASSERT_LT(throwAt, 1000);
+        MovingTree tree;
+        bool armed = false;
+        int callbacks = 0;
+        bool thrown = false;
+        Watched::s_onCall = [&](const Watched& called) {
+            if (armed && &called == &tree.e && ++callbacks == throwAt) {
+                thrown = true;
+                throw HostError();
+            }
+        };
+        const auto host = [&](size_t answers) {
+            if (answers <= 2) tree.Change(answers);
+            armed = answers >= 2;
+        };
+        const auto moveBack = [&] { tree.p.children.push_back(TakeOut(tree.root, tree.m)); };
+        const Answers answers = WatchedLoop(tree.root, host, moveBack);
+        EXPECT_EQ(TagsOf(answers), (std::multiset<std::string>{"CODE", "MEMO", "NAME", "USERPASS"}));
+        if (!thrown) break;
+    }
+}
+
 // Hosts that change their trees between calls in every way at random: each answer is a tag that `found` lacks, `found`
 // is in the tree, and no tag comes twice. Every tag that an object lacked at the start, and still lacks at the end
-// while it stayed in the tree, wherever the host put it, is named.
+// while it stayed in the tree, wherever the host put it, is named. The host also takes objects out and keeps them,
+// which the loop must never call, deletes them during calls from a callback of an object in the tree, and has
+// callbacks throw, after which it may change the tree before it makes the same call again. No deleted object is
+// touched.
 TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
     constexpr FxTagID kRequirable[] = {FXTAG_OFX, FXTAG_STATUS, FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME, FXTAG_USERPASS};
     std::mt19937 random(29);
@@ -357,7 +674,7 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
             if (below(8) == 0) {
                 node.children.emplace_back();  // an empty slot
             } else {
-                grow(node.AddChild(), depth + 1);
+                grow(*node.children.emplace_back(std::make_unique<Watched>()), depth + 1);
             }
         }
     };
@@ -365,34 +682,51 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
         if (tag == node.GetType()) node.breaksOwnRule = false;
         node.SetTag(tag);
     };
+    int throws = 0;
+    int deletionsDuringCalls = 0;
     for (int round = 0; round < 600; ++round) {
-        Node root;
+        ASSERT_TRUE(Watched::BuryTheDead()) << round - 1 << ": a write into a deleted object";
+        Watched root;
         grow(root, 0);
         std::vector<Node*> nodes;
         Collect(root, nodes);
         std::map<Node*, std::set<FxTagID>> lackedAtStart;  // of the objects that are still in the tree
         for (Node* node : nodes) lackedAtStart[node] = OwnLacks(*node);
+        std::vector<std::unique_ptr<Node>> kept;  // taken out of the tree, and the host's own
 
-        const auto remove = [&](Node* gone) {
-            if (gone == &root) return;
-            std::unique_ptr<Node> taken = TakeOut(root, *gone);
-            if (!taken) return;  // taken with an object removed before it
+        const auto takeOut = [&](Node* gone) {
+            std::unique_ptr<Node> taken = gone == &root ? nullptr : TakeOut(root, *gone);
+            if (!taken) return taken;  // taken with an object removed before it
             std::vector<Node*> removed;
             Collect(*taken, removed);
             for (Node* node : removed) lackedAtStart.erase(node);
+            return taken;
         };
-        std::set<FxTagID> named;
-        FxDataObj* found = nullptr;
-        for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE); tag != FXTAG_NONE;
-             tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
+        const auto remove = [&](Node* gone) { takeOut(gone); };
+        const auto keep = [&](Node* gone) {
+            if (std::unique_ptr<Node> taken = takeOut(gone)) {
+                MarkOut(*taken, true);
+                kept.push_back(std::move(taken));
+            }
+        };
+        // Of the callbacks of the next call, the one that deletes a kept object, and the one that throws; 0 for none.
+        int callbacks = 0;
+        int deleteAt = 0;
+        int throwAt = 0;
+        Watched::s_onCall = [&](const Watched&) {
+            ++callbacks;
+            if (callbacks == deleteAt && !kept.empty()) {
+                kept.erase(kept.begin() + static_cast<ptrdiff_t>(below(kept.size())));
+                ++deletionsDuringCalls;
+            }
+            if (callbacks == throwAt) throw HostError();
+        };
+        // Changes the tree after an answer of `tag` at `node`, or after a throw, with `node` any object of the tree.
+        const auto change = [&](Node* node, FxTagID tag) {
             nodes.clear();
             Collect(root, nodes);
-            Node* node = static_cast<Node*>(found);
-            ASSERT_NE(std::ranges::find(nodes, node), nodes.end()) << round;
-            ASSERT_TRUE(OwnLacks(*node).contains(tag)) << round;
-            ASSERT_TRUE(named.insert(tag).second) << round;
             Node* other = nodes[below(nodes.size())];
-            switch (below(9)) {
+            switch (below(11)) {
                 case 0: break;
                 case 1: supply(*node, tag); break;
                 case 2:  // supplies something on another object
@@ -406,7 +740,7 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
                     remove(other);
                     break;
                 case 6: {  // adds a new object somewhere
-                    auto added = std::make_unique<Node>();
+                    auto added = std::make_unique<Watched>();
                     grow(*added, 3);
                     other->children.insert(other->children.begin() + below(other->children.size() + 1),
                                            std::move(added));
@@ -426,14 +760,64 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
                 case 8:  // reorders the children of an aggregate
                     std::ranges::shuffle(other->children, random);
                     break;
+                case 9: keep(below(2) ? node : other); break;
+                case 10:  // puts a kept object back, as a new one
+                    if (!kept.empty()) {
+                        const auto back = kept.begin() + static_cast<ptrdiff_t>(below(kept.size()));
+                        MarkOut(**back, false);
+                        other->children.insert(other->children.begin() + below(other->children.size() + 1),
+                                               std::move(*back));
+                        kept.erase(back);
+                    }
+                    break;
             }
+            // Arms the next call.
+            if (!kept.empty() && below(2) == 0) deleteAt = 1 + static_cast<int>(below(8));
+            if (below(6) == 0) throwAt = 1 + static_cast<int>(below(8));
+        };
+
+        std::set<FxTagID> named;
+        FxDataObj* found = nullptr;
+        FxTagID after = FXTAG_NONE;
+        for (int calls = 0;; ++calls) {
+            ASSERT_LT(calls, 1000) << round << ": the loop does not end";
+            callbacks = 0;
+            FxTagID answer = FXTAG_NONE;
+            bool threw = false;
+            try {
+                const Watched::Calling calling;
+                answer = FxUtility::GetNextMissingRequiredTag(&root, &found, after);
+            } catch (const HostError&) {
+                threw = true;
+            }
+            deleteAt = throwAt = 0;
+            if (threw) {
+                ++throws;
+                nodes.clear();
+                Collect(root, nodes);
+                change(nodes[below(nodes.size())], after);
+                continue;
+            }
+            if (answer == FXTAG_NONE) break;
+            nodes.clear();
+            Collect(root, nodes);
+            Node* node = static_cast<Node*>(found);
+            ASSERT_NE(std::ranges::find(nodes, node), nodes.end()) << round;
+            ASSERT_TRUE(OwnLacks(*node).contains(answer)) << round;
+            ASSERT_TRUE(named.insert(answer).second) << round;
+            after = answer;
+            change(node, answer);
         }
+        EXPECT_EQ(std::exchange(Watched::s_callsWhileOut, 0), 0) << round << ": calls on objects out of the tree";
         for (const auto& [node, lacked] : lackedAtStart) {
             for (const FxTagID tag : OwnLacks(*node)) {
                 EXPECT_TRUE(named.contains(tag) || !lacked.contains(tag)) << round << ": " << tag;
             }
         }
     }
+    // The host did throw and delete during calls, often.
+    EXPECT_GT(throws, 50);
+    EXPECT_GT(deletionsDuringCalls, 25);
 }
 
 // Whichever allocation fails, a loop whose host deletes what it is told of still ends, and every answer holds. Each
