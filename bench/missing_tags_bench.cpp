@@ -1,9 +1,16 @@
 // A host's loop over what a reply lacks walks its tree about once in all, however many tags it names.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "bench/ratio.h"
@@ -181,5 +188,129 @@ const bench::Ratio kDeletingLoop(
     "A loop whose host deletes each object it is told of, against the parse of as many"
     " transactions",
     "HostLoopThatDeletesWhatItIsTold", "ParseTransactionsForDeletions", bench::TimeAtMost(2));
+
+/// Lets the other thread of the same core run while this one waits.
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+/// Threads of the benchmark's own, attached to the library, which each run a piece of work at its command. The ratios
+/// compare CPU times, and the benchmark's thread is idle while they work: so it spins until its CPU time has grown by
+/// as much as the time that has passed, and stands for the slowest of them.
+class Crew {
+public:
+    /// Up to 16, leaving a processor to the benchmark's thread.
+    static int Size() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 17u)) - 1; }
+
+    explicit Crew(int size) {
+        for (int i = 0; i < size; ++i) m_threads.emplace_back([this, i] { Serve(i); });
+    }
+    ~Crew() {
+        m_work = nullptr;
+        m_round.fetch_add(1, std::memory_order_release);
+        for (std::thread& thread : m_threads) thread.join();
+    }
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    /// Runs `work(i)` on the thread `i` of each, and returns when all have done.
+    void Run(std::function<void(int)> work) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto cpuStart = CpuTime();
+        m_work = std::move(work);
+        m_done.store(0);
+        m_round.fetch_add(1, std::memory_order_release);
+        while (m_done.load(std::memory_order_acquire) < static_cast<int>(m_threads.size())) Relax();
+        const auto passed = std::chrono::steady_clock::now() - start;
+        while (CpuTime() - cpuStart < passed) Relax();
+    }
+
+private:
+    static std::chrono::nanoseconds CpuTime() {
+        timespec time;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    }
+
+    void Serve(int i) {
+        FxAttachThread(gettid());
+        for (uint32_t round = 0;;) {
+            while (m_round.load(std::memory_order_acquire) == round) Relax();
+            ++round;
+            if (!m_work) break;
+            m_work(i);
+            m_done.fetch_add(1, std::memory_order_release);
+        }
+        FxDetachThread(gettid());
+    }
+
+    std::vector<std::thread> m_threads;
+    std::function<void(int)> m_work;
+    std::atomic<uint32_t> m_round = 0;
+    std::atomic<int> m_done = 0;
+};
+
+// Trees that each lack 400 tags, each at the end of 8 chains of 10 aggregates of a host's own.
+constexpr int kDyingTags = 400;
+constexpr int kChainsPerTag = 8;
+constexpr int kChainLength = 10;
+
+/// An aggregate of a host's own that may take one tag, and needs it.
+class Needy : public Holder {
+public:
+    explicit Needy(FxTagID tag) : m_tag{tag, FXVERSIONS_ALL} {}
+
+    uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override {
+        tags = {&m_tag, 1};
+        return 1;
+    }
+    uint16_t GetArrayOfRequiredTags(FxArrayOfTags& tags) const override { return GetArrayOfValidTags(tags); }
+
+private:
+    FxTagEntry m_tag;
+};
+
+std::unique_ptr<Holder> TreeOfChains() {
+    auto root = std::make_unique<Holder>();
+    for (int chain = 0; chain < kDyingTags * kChainsPerTag; ++chain) {
+        Holder* holder = root.get();
+        for (int link = 1; link < kChainLength; ++link) {
+            holder = static_cast<Holder*>(holder->children.emplace_back(std::make_unique<Holder>()).get());
+        }
+        holder->children.push_back(std::make_unique<Needy>(static_cast<FxTagID>(1 + chain % kDyingTags)));
+    }
+    return root;
+}
+
+// Only the deaths are timed: each thread destroys a tree of its own at the same time as the others.
+void DestroyTrees(benchmark::State& state, bool loopedOver) {
+    Crew crew(Crew::Size());
+    std::vector<std::unique_ptr<Holder>> trees(Crew::Size());
+    std::vector<int> named(Crew::Size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        crew.Run([&](int i) {
+            trees[i] = TreeOfChains();
+            if (loopedOver) named[i] = HostLoop(*trees[i], [](FxDataObj&) {});
+        });
+        state.ResumeTiming();
+        crew.Run([&](int i) { trees[i].reset(); });
+    }
+    state.SetLabel(std::to_string(Crew::Size()) + " threads" +
+                   (loopedOver ? ", " + std::to_string(named[0]) + " tags named" : ""));
+}
+
+void DestroyTreesNeverLoopedOver(benchmark::State& state) { DestroyTrees(state, false); }
+BENCHMARK(DestroyTreesNeverLoopedOver)->Unit(benchmark::kMillisecond);
+
+void DestroyTreesLoopedOver(benchmark::State& state) { DestroyTrees(state, true); }
+BENCHMARK(DestroyTreesLoopedOver)->Unit(benchmark::kMillisecond);
+
+const bench::Ratio kDeaths(
+    "16 threads, or one fewer than the processors, each destroying a tree that it looped over, against trees never"
+    " looped over",
+    "DestroyTreesLoopedOver", "DestroyTreesNeverLoopedOver", bench::TimeAtMost(1.3));
 
 }  // namespace
