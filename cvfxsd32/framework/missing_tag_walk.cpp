@@ -371,18 +371,14 @@ private:
     bool m_isNew;
 };
 
-}  // namespace
-
-FxTagID FxUtility::GetNextMissingRequiredTag(FxDataObj* object, FxDataObj** found, FxTagID after) {
-    if (found) *found = nullptr;
-    if (!object) return FXTAG_NONE;
+/// The loop's next answer, with its object; `FXTAG_NONE` at its end, or without memory.
+FxTagID NextOfLoop(FxDataObj& root, FxTagID after, FxDataObj*& found) {
     KeptLoops::KeepAcrossForks();
-
-    Cursor* kept = after == FXTAG_NONE ? nullptr : g_keptLoops.TakeOut(object, after);
+    Cursor* kept = after == FXTAG_NONE ? nullptr : g_keptLoops.TakeOut(&root, after);
     Cursor* cursor = kept ? kept : fx::New<Cursor>();
     if (!cursor) return FXTAG_NONE;
     TakenCursor taken(cursor, !kept);
-    if (!kept) taken->root = object;
+    if (!kept) taken->root = &root;
 
     Call call(*taken);
     const Call::Outcome outcome = kept ? call.GoOn() : call.Begin(after);
@@ -390,6 +386,15 @@ FxTagID FxUtility::GetNextMissingRequiredTag(FxDataObj* object, FxDataObj** foun
     if (outcome != Call::kAnswered) return FXTAG_NONE;
     call.Commit();
     taken.Keep();
-    if (found) *found = call.Found();
+    found = call.Found();
     return call.Tag();
+}
+
+}  // namespace
+
+FxTagID FxUtility::GetNextMissingRequiredTag(FxDataObj* object, FxDataObj** found, FxTagID after) {
+    FxDataObj* answered = nullptr;
+    const FxTagID tag = object ? NextOfLoop(*object, after, answered) : FXTAG_NONE;
+    if (found) *found = answered;
+    return tag;
 }
