@@ -16,12 +16,13 @@
 // the loop has not named. As each answer names a tag not named before, a loop gives at most one answer for each tag.
 //
 // A call reads the cursor and writes a new one beside it, which takes the cursor's place only once the call has an
-// answer: a callback that throws leaves the loop as it stood. The cursors of the last few loops are kept for the whole
-// process, so that a loop may go on from any thread and several loops may be taken in turns. A call takes its cursor
-// out of their table, under a lock held only for that, so no lock is held while a walk calls the host. No walk
-// recurses.
+// answer: a callback that throws leaves the loop as it stood. Cursors are kept for the whole process, so that a loop
+// may go on from any thread and several loops may be taken in turns. A loop is told from the others by its tree, the
+// variable that its host passes for `found`, and the tag that it was given last. A call takes its cursor out of their
+// table, under a lock held only for that, so no lock is held while a walk calls the host. No walk recurses.
 #include <pthread.h>
 
+#include <atomic>
 #include <bitset>
 #include <cstring>
 #include <mutex>
@@ -38,9 +39,6 @@
 namespace {
 
 using fx::kTagIdLimit;
-
-/// The loops whose cursors are kept. A loop whose cursor the others have pushed out walks afresh at its next call.
-constexpr size_t kKeptLoops = 16;
 
 bool IsNameable(FxTagID tag) { return tag != FXTAG_NONE && static_cast<uint32_t>(tag) < kTagIdLimit; }
 
@@ -92,6 +90,7 @@ public:
     ~Growing() { fx::Release(m_items); }
 
     uint32_t Count() const { return m_count; }
+    uint32_t Capacity() const { return m_capacity; }
     T& operator[](uint32_t i) { return m_items[i]; }
     const T& operator[](uint32_t i) const { return m_items[i]; }
     T& Back() { return m_items[m_count - 1]; }
@@ -138,8 +137,9 @@ Level LevelOf(FxDataObj& object, uint16_t index) { return {&object, 0, index, ob
 
 /// Where one loop stands.
 struct Cursor {
-    FxDataObj* root;  ///< only compared
-    FxTagID last;     ///< the tag that the loop was given last
+    FxDataObj* root;       ///< only compared
+    const void* variable;  ///< where the host of the call that answered last has `found` written; only compared
+    FxTagID last;          ///< the tag that the loop was given last
     TagSet named;
     Growing<Level> way;    ///< from the root to the object of the last answer
     Growing<Level> spare;  ///< what a call builds the next way in
@@ -282,53 +282,149 @@ private:
     bool m_more = false;
 };
 
-/// The cursors of the loops that went on last. A call takes its loop's cursor out and puts it back when it has an
-/// answer, so that no lock is held while the walk calls the host, and no two calls share a cursor.
+/// A loop, as its calls tell it from others: by its tree, the variable that its host passes for `found`, and the tag
+/// that it was given last. The tree and the variable are only compared.
+struct LoopKey {
+    const FxDataObj* root;
+    const void* variable;
+    FxTagID last;
+
+    bool operator==(const LoopKey&) const = default;
+};
+
+LoopKey KeyOf(const Cursor& cursor) { return {cursor.root, cursor.variable, cursor.last}; }
+
+/// What a kept cursor holds.
+size_t BytesOf(const Cursor& cursor) {
+    return sizeof(Cursor) + size_t{cursor.way.Capacity() + cursor.spare.Capacity()} * sizeof(Level);
+}
+
+/// The cursors of loops that a host may go on with, from any thread. A call takes its loop's cursor out and puts it
+/// back when it has an answer, so that no lock is held while the walk calls the host, and no two calls share a cursor.
+/// The cursors are spread by tree over a few shards, each with a lock of its own, so that threads looping over trees
+/// of their own seldom wait for each other. Each shard keeps the last `kLoopsPerShard` loops over its trees, so at
+/// least that many loops at once keep their cursors, whichever trees they walk; and the kept cursors hold at most
+/// `kKeptBytes` in all, beyond the one put back last. Beyond that, the cursors used longest ago are pushed out.
 class KeptLoops {
 public:
-    /// Of the kept cursors of loops over the tree whose last answer was `after`, the one used last, taken out; else
+    static constexpr size_t kLoopsPerShard = 64;
+    static constexpr size_t kKeptBytes = size_t{64} << 20;
+
+    /// The cursor of the loop, taken out; else, where exactly one is kept of another loop over the same tree that was
+    /// given the same tag last, as of a loop that goes on with a variable of its own on another thread, that one; else
     /// null.
-    Cursor* TakeOut(const FxDataObj* root, FxTagID after) {
-        const std::lock_guard lock(m_mutex);
-        size_t chosen = kKeptLoops;
-        for (size_t i = 0; i < kKeptLoops; ++i) {
-            const Cursor* cursor = m_cursors[i];
-            if (cursor && cursor->root == root && cursor->last == after &&
-                (chosen == kKeptLoops || m_used[i] > m_used[chosen])) {
-                chosen = i;
+    Cursor* TakeOut(const LoopKey& loop) {
+        Shard& shard = ShardOf(loop.root);
+        const std::lock_guard lock(shard.mutex);
+        Kept* chosen = nullptr;
+        Kept* other = nullptr;
+        size_t others = 0;
+        for (Kept& kept : shard.kept) {
+            if (!kept.cursor || kept.key.root != loop.root || kept.key.last != loop.last) continue;
+            if (kept.key.variable == loop.variable) {
+                chosen = &kept;
+                break;
             }
+            other = &kept;
+            ++others;
         }
-        return chosen == kKeptLoops ? nullptr : std::exchange(m_cursors[chosen], nullptr);
+        if (!chosen && others == 1) chosen = other;
+        if (!chosen) return nullptr;
+        m_bytes.fetch_sub(chosen->bytes, std::memory_order_relaxed);
+        return std::exchange(chosen->cursor, nullptr);
     }
 
-    /// Keeps the cursor, in the place of the one used longest ago when every place is taken.
+    /// Keeps the cursor under its key, in the place of a cursor kept under the same key, which no call could tell from
+    /// it, or else of the one used longest ago when every place is taken; then pushes out what goes beyond the bytes.
     void PutBack(Cursor* cursor) {
+        const LoopKey key = KeyOf(*cursor);
+        const size_t bytes = BytesOf(*cursor);
         Cursor* pushedOut = nullptr;
         {
-            const std::lock_guard lock(m_mutex);
-            size_t chosen = 0;
-            for (size_t i = 0; i < kKeptLoops; ++i) {
-                if (!m_cursors[i]) {
-                    chosen = i;
+            Shard& shard = ShardOf(key.root);
+            const std::lock_guard lock(shard.mutex);
+            Kept* place = nullptr;
+            for (Kept& kept : shard.kept) {
+                if (!kept.cursor) {
+                    if (!place || place->cursor) place = &kept;
+                } else if (kept.key == key) {
+                    place = &kept;
                     break;
+                } else if (!place || (place->cursor && kept.used < place->used)) {
+                    place = &kept;
                 }
-                if (m_used[i] < m_used[chosen]) chosen = i;
             }
-            pushedOut = std::exchange(m_cursors[chosen], cursor);
-            m_used[chosen] = ++m_clock;
+            if (place->cursor) m_bytes.fetch_sub(place->bytes, std::memory_order_relaxed);
+            pushedOut = std::exchange(place->cursor, cursor);
+            place->key = key;
+            place->bytes = bytes;
+            place->used = m_clock.fetch_add(1, std::memory_order_relaxed);
+            m_bytes.fetch_add(bytes, std::memory_order_relaxed);
         }
         delete pushedOut;
+        while (m_bytes.load(std::memory_order_relaxed) > kKeptBytes + bytes && PushOutOldest(cursor)) {
+        }
     }
 
-    /// A child forked while another thread held the lock would wait for it forever; the fork waits for it instead.
+    /// A child forked while another thread held a lock would wait for it forever; the fork waits for it instead.
     /// The cursors that other threads had taken out are not the child's.
     static void KeepAcrossForks();
 
 private:
-    std::mutex m_mutex;
-    Cursor* m_cursors[kKeptLoops] = {};
-    uint64_t m_used[kKeptLoops] = {};
-    uint64_t m_clock = 0;
+    struct Kept {
+        LoopKey key = {};
+        uint64_t used = 0;  ///< when it was put back, on the clock of all shards
+        size_t bytes = 0;
+        Cursor* cursor = nullptr;  ///< null for a free place
+    };
+
+    struct Shard {
+        std::mutex mutex;
+        Kept kept[kLoopsPerShard] = {};
+    };
+
+    static constexpr size_t kShards = 16;
+
+    Shard& ShardOf(const FxDataObj* root) {
+        const uint64_t mixed = (reinterpret_cast<uintptr_t>(root) >> 4) * 0x9E3779B97F4A7C15u;
+        return m_shards[mixed >> 60];
+    }
+
+    /// Pushes out the cursor used longest ago of all shards, other than `spared`. False where there is none.
+    bool PushOutOldest(const Cursor* spared) {
+        Shard* oldestShard = nullptr;
+        size_t oldestPlace = 0;
+        uint64_t oldestUse = 0;
+        for (Shard& shard : m_shards) {
+            const std::lock_guard lock(shard.mutex);
+            for (size_t i = 0; i < kLoopsPerShard; ++i) {
+                const Kept& kept = shard.kept[i];
+                if (kept.cursor && kept.cursor != spared && (!oldestShard || kept.used < oldestUse)) {
+                    oldestShard = &shard;
+                    oldestPlace = i;
+                    oldestUse = kept.used;
+                }
+            }
+        }
+        if (!oldestShard) return false;
+        Cursor* pushedOut = nullptr;
+        {
+            const std::lock_guard lock(oldestShard->mutex);
+            Kept& kept = oldestShard->kept[oldestPlace];
+            // Another call may have taken it out, or put another in its place, meanwhile: then the next round looks
+            // again.
+            if (kept.cursor && kept.used == oldestUse) {
+                m_bytes.fetch_sub(kept.bytes, std::memory_order_relaxed);
+                pushedOut = std::exchange(kept.cursor, nullptr);
+            }
+        }
+        delete pushedOut;
+        return true;
+    }
+
+    Shard m_shards[kShards];
+    std::atomic<size_t> m_bytes = 0;  ///< of the cursors kept, not of those taken out
+    std::atomic<uint64_t> m_clock = 0;
 };
 
 // Never destroyed, so that a loop or a deletion during the process's exit finds it as it was.
@@ -337,8 +433,12 @@ constinit KeptLoops g_keptLoops;
 
 void KeptLoops::KeepAcrossForks() {
     static const bool registered = [] {
-        const auto lock = [] { g_keptLoops.m_mutex.lock(); };
-        const auto unlock = [] { g_keptLoops.m_mutex.unlock(); };
+        const auto lock = [] {
+            for (Shard& shard : g_keptLoops.m_shards) shard.mutex.lock();
+        };
+        const auto unlock = [] {
+            for (Shard& shard : g_keptLoops.m_shards) shard.mutex.unlock();
+        };
         return pthread_atfork(lock, unlock, unlock) == 0;
     }();
     (void)registered;
@@ -371,10 +471,11 @@ private:
     bool m_isNew;
 };
 
-/// The loop's next answer, with its object; `FXTAG_NONE` at its end, or without memory.
-FxTagID NextOfLoop(FxDataObj& root, FxTagID after, FxDataObj*& found) {
+/// The loop's next answer, with its object; `FXTAG_NONE` at its end, or without memory. `variable` is where the host
+/// has the answer's object written, by which its loop is told from others over the same tree.
+FxTagID NextOfLoop(FxDataObj& root, const void* variable, FxTagID after, FxDataObj*& found) {
     KeptLoops::KeepAcrossForks();
-    Cursor* kept = after == FXTAG_NONE ? nullptr : g_keptLoops.TakeOut(&root, after);
+    Cursor* kept = after == FXTAG_NONE ? nullptr : g_keptLoops.TakeOut({&root, variable, after});
     Cursor* cursor = kept ? kept : fx::New<Cursor>();
     if (!cursor) return FXTAG_NONE;
     TakenCursor taken(cursor, !kept);
@@ -385,6 +486,7 @@ FxTagID NextOfLoop(FxDataObj& root, FxTagID after, FxDataObj*& found) {
     if (outcome == Call::kEnded) taken.Drop();
     if (outcome != Call::kAnswered) return FXTAG_NONE;
     call.Commit();
+    taken->variable = variable;
     taken.Keep();
     found = call.Found();
     return call.Tag();
@@ -394,7 +496,7 @@ FxTagID NextOfLoop(FxDataObj& root, FxTagID after, FxDataObj*& found) {
 
 FxTagID FxUtility::GetNextMissingRequiredTag(FxDataObj* object, FxDataObj** found, FxTagID after) {
     FxDataObj* answered = nullptr;
-    const FxTagID tag = object ? NextOfLoop(*object, after, answered) : FXTAG_NONE;
+    const FxTagID tag = object ? NextOfLoop(*object, found, after, answered) : FXTAG_NONE;
     if (found) *found = answered;
     return tag;
 }

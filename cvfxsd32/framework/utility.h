@@ -52,11 +52,13 @@ public:
     /// `*found` becomes the first object that lacks the tag; null, with `FXTAG_NONE`, when there is none. `*found` is
     /// only written.
     ///
-    /// A whole loop costs at most about two walks of the tree: one as it goes, and one at the end, for what may have
-    /// moved into a place that the first had passed. The cursors of the last 16 loops are kept for the process, so
-    /// that a loop may go on from any thread. A host may change the tree between calls; each answer still holds when
-    /// it is given, a call reads only objects that it reaches from the root, and once the loop has ended the tree
-    /// lacks no tag that it has not named. A callback that throws leaves the loop as it was before the call. For a
+    /// A whole loop costs about two walks of the tree, one as it goes and one at the end, for what may have moved into
+    /// a place that the first had passed, and at each call the way from the root to where the last call stood. A loop
+    /// is told from other loops over the same tree by the variable that `found` points at, and by `after`; the cursors
+    /// of at least 64 loops at once are kept for the process, within 64 MB beyond the one used last, so that a loop may
+    /// go on from any thread and take turns with others. A host may change the tree between calls; each answer still
+    /// holds when it is given, a call reads only objects that it reaches from the root, and once the loop has ended the
+    /// tree lacks no tag that it has not named. A callback that throws leaves the loop as it was before the call. For a
     /// loop whose cursor is no longer kept, the tree is walked afresh: the answer is the tag after `after` where the
     /// tree lacks it, else the first tag that the tree lacks. Without memory, `FXTAG_NONE` with the last error set.
     static FxTagID GetNextMissingRequiredTag(FxDataObj* object, FxDataObj** found, FxTagID after);
