@@ -384,41 +384,20 @@ TEST_F(Utility, AHostsLoopKeepsATagWhoseNewObjectIsDeleted) {
     }
 }
 
-/// One aggregate of a long chain of a host's own, which holds the next.
-class Link : public FxDataObj {
-public:
-    Link() : FxDataObj(1) {}
-
-    uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override {
-        tags = {};
-        return 1;
-    }
-    FxDataObj* GetChild(uint16_t index) const override { return index == 0 ? next.get() : nullptr; }
-    uint16_t GetNumberOfChildren() const override { return next ? 1 : 0; }
-
-    std::unique_ptr<FxDataObj> next;
-};
-
 // However deep the tree, the loop needs no more of the stack than a shallow one: it walks a chain of a million
 // aggregates on a thread of 256 KB.
 TEST_F(Utility, AHostsLoopWalksAnyDepthOnASmallStack) {
     constexpr int kDepth = 1'000'000;
-    Link top;
-    Link* holder = &top;
-    for (int level = 1; level < kDepth; ++level) {
-        holder->next = std::make_unique<Link>();
-        holder = static_cast<Link*>(holder->next.get());
-    }
     auto bottom = std::make_unique<Node>();
     bottom->SetType(FXTAG_STATUS);
     bottom->required = {{FXTAG_CODE, kAll}, {FXTAG_MEMO, kAll}};
     Node* incomplete = bottom.get();
-    holder->next = std::move(bottom);
+    Chain chain(kDepth, std::move(bottom));
 
     struct Loop {
         FxDataObj* root;
         std::vector<std::pair<FxTagID, FxDataObj*>> answers;
-    } loop{&top, {}};
+    } loop{&chain.top, {}};
     const auto run = [](void* argument) -> void* {
         auto& running = *static_cast<Loop*>(argument);
         FxDataObj* found = nullptr;
@@ -438,16 +417,6 @@ TEST_F(Utility, AHostsLoopWalksAnyDepthOnASmallStack) {
     pthread_attr_destroy(&attributes);
     EXPECT_EQ(loop.answers,
               (std::vector<std::pair<FxTagID, FxDataObj*>>{{FXTAG_CODE, incomplete}, {FXTAG_MEMO, incomplete}}));
-
-    // Taken apart from the top, as the chain's own destructors would recurse a million deep.
-    for (std::unique_ptr<FxDataObj> rest = std::move(top.next); rest;) {
-        auto* link = dynamic_cast<Link*>(rest.get());
-        if (link) {
-            rest = std::move(link->next);
-        } else {
-            rest.reset();
-        }
-    }
 }
 
 /// What the object's own walk names: the required tags that it lacks, or its own tag when it breaks its rule otherwise.
