@@ -622,6 +622,101 @@ TEST_F(Utility, AHostsLoopNamesWhatAnObjectMovedBackAfterAThrowLacks) {
     }
 }
 
+/// A host's loop that takes turns with other loops, with a `found` of its own. Its answers must hold.
+struct TurnLoop {
+    explicit TurnLoop(Node& tree) : root(&tree) {}
+
+    /// Makes the loop's next call; false once the loop is over.
+    bool Next() {
+        if (over) return false;
+        const FxTagID tag = FxUtility::GetNextMissingRequiredTag(root, &found, last);
+        if (tag == FXTAG_NONE) {
+            over = true;
+        } else if (!Holds(*root, found, tag)) {
+            ADD_FAILURE() << NameOf(tag) << " named with an object that is not in the tree or does not lack it";
+            over = true;
+        } else {
+            last = tag;
+            steps.emplace_back(tag, found->GetType());
+        }
+        return !over;
+    }
+
+    Node* root;
+    FxDataObj* found = nullptr;
+    FxTagID last = FXTAG_NONE;
+    std::vector<Step> steps;
+    bool over = false;  ///< ended, or stopped by its host
+};
+
+/// Takes the loops in turns, a call of each in order, until all are over. `host` is given the loop after each answer.
+void TakeInTurns(std::vector<TurnLoop>& loops, const std::function<void(TurnLoop&)>& host = {}) {
+    constexpr int kMostTurns = 100;
+    for (int turn = 0; turn < kMostTurns; ++turn) {
+        bool answered = false;
+        for (TurnLoop& loop : loops) {
+            if (!loop.Next()) continue;
+            answered = true;
+            if (host) host(loop);
+        }
+        if (!answered) return;
+    }
+    ADD_FAILURE() << std::ranges::count(loops, false, &TurnLoop::over) << " of " << loops.size()
+                  << " loops do not end within " << kMostTurns << " calls";
+}
+
+/// Moves the object to the front of the aggregate that holds it.
+void MoveToFront(Node& root, Node& object) {
+    std::vector<Node*> nodes;
+    Collect(root, nodes);
+    for (Node* parent : nodes) {
+        auto& children = parent->children;
+        const auto place = std::ranges::find_if(children, [&](const auto& child) { return child.get() == &object; });
+        if (place != children.end()) return void(std::rotate(children.begin(), place, place + 1));
+    }
+}
+
+// Loops over one tree that a host takes in turns, each with its own `found`, each go on from where they stood, with the
+// tags that they have named, even where two stand at the same tag: each names every tag that the tree lacks, once.
+TEST_F(Utility, LoopsOverOneTreeTakenInTurnsEachGoOnFromWhereTheyStood) {
+    const struct {
+        const char* story;
+        FxTagID lacked[2];          // by the two objects under the root, a STATUS and an FI
+        std::vector<size_t> calls;  // the loop of each call, before the loops that go on take turns to their end
+        size_t movedAfter;          // the call after which the host moves the FI to the front
+        bool helperStops;           // the second loop, a helper's, stops after its calls
+        std::vector<Step> steps[2];
+    } cases[] = {
+        {"a helper's loop stops at the tag that the host's loop was told",
+         {FXTAG_CODE, FXTAG_MEMO},
+         {0, 1, 1},
+         1,
+         true,
+         {{{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_MEMO, FXTAG_FI}}, {{FXTAG_MEMO, FXTAG_FI}, {FXTAG_CODE, FXTAG_STATUS}}}},
+        {"a loop's first answer is the tag at which another stands",
+         {FXTAG_MEMO, FXTAG_CODE},
+         {0, 0, 1},
+         2,
+         false,
+         {{{FXTAG_MEMO, FXTAG_STATUS}, {FXTAG_CODE, FXTAG_FI}}, {{FXTAG_CODE, FXTAG_FI}, {FXTAG_MEMO, FXTAG_STATUS}}}},
+    };
+    for (const auto& [story, lacked, calls, movedAfter, helperStops, steps] : cases) {
+        SCOPED_TRACE(story);
+        Node root;
+        Add(root, FXTAG_STATUS, {{lacked[0], kAll}});
+        Add(root, FXTAG_FI, {{lacked[1], kAll}});
+        std::vector<TurnLoop> loops(2, TurnLoop(root));
+        for (size_t call = 0; call < calls.size(); ++call) {
+            EXPECT_TRUE(loops[calls[call]].Next());
+            if (call + 1 == movedAfter) MoveToFront(root, *root.children[1]);
+        }
+        loops[1].over = helperStops;
+        TakeInTurns(loops);
+        EXPECT_EQ(loops[0].steps, steps[0]);
+        EXPECT_EQ(loops[1].steps, steps[1]);
+    }
+}
+
 // Hosts that change their trees between calls in every way at random: each answer is a tag that `found` lacks, `found`
 // is in the tree, and no tag comes twice. Every tag that an object lacked at the start, and still lacks at the end
 // while it stayed in the tree, wherever the host put it, is named. The host also takes objects out and keeps them,
