@@ -717,6 +717,83 @@ TEST_F(Utility, LoopsOverOneTreeTakenInTurnsEachGoOnFromWhereTheyStood) {
     }
 }
 
+/// A tree of `objects` counted ones: under the root, three that lack CODE, MEMO and NAME, then aggregates of twenty,
+/// of whose objects every 40th lacks USERPASS and every 90th breaks its rule, and so lacks its own tag, one of ten.
+struct CountedTree {
+    explicit CountedTree(int objects) {
+        const auto add = [&](Node& parent, FxTagID type, std::vector<FxTagEntry> required) -> Node& {
+            Node& node = *parent.children.emplace_back(std::make_unique<CountedNode>(checks));
+            node.SetType(type);
+            node.required = std::move(required);
+            return node;
+        };
+        add(root, FXTAG_STATUS, {{FXTAG_CODE, kAll}});
+        add(root, FXTAG_FI, {{FXTAG_MEMO, kAll}});
+        add(root, FXTAG_OFX, {{FXTAG_NAME, kAll}});
+        Node* holder = nullptr;
+        for (int i = 0; i < objects - 4; ++i) {
+            if (i % 21 == 0) {
+                holder = &add(root, FXTAG_OFX, {});
+                continue;
+            }
+            Node& node = add(*holder, FXTAG_STATUS, {});
+            if (i % 40 == 0) node.required = {{FXTAG_USERPASS, kAll}};
+            if (i % 90 == 0) {
+                node.SetType(static_cast<FxTagID>(1000 + i / 90 % 10));
+                node.breaksOwnRule = true;
+            }
+        }
+    }
+
+    int checks = 0;
+    CountedNode root{checks};
+};
+
+// Sixty-four loops taken in turns, a call each, each over its own tree with its own `found`, each go on from where they
+// stood: each names what it would alone, and ends, and walks its tree no more than it would alone, which is at most
+// twice where its host only looks. That holds also where the host moves each object that it is told of to the front of
+// its parent, so that a loop that walked afresh at each call would be told CODE and MEMO in turn.
+TEST_F(Utility, SixtyFourLoopsTakenInTurnsEachGoOnFromWhereTheyStood) {
+    constexpr int kLoops = 64;
+    const auto moveToFront = [](TurnLoop& loop) { MoveToFront(*loop.root, *static_cast<Node*>(loop.found)); };
+    const struct {
+        const char* host;
+        std::function<void(TurnLoop&)> change;
+    } hosts[] = {
+        {"looks", nullptr},
+        {"moves each object that it is told of to the front of its parent", moveToFront},
+    };
+    for (const auto& [host, change] : hosts) {
+        SCOPED_TRACE(testing::Message() << "a host that " << host);
+        std::vector<std::unique_ptr<CountedTree>> trees;
+        std::vector<TurnLoop> loops;
+        std::vector<std::pair<std::vector<Step>, int>> expected;  // each loop's answers, and its tree's most checks
+        int objects = 0;
+        for (int i = 0; i < kLoops; ++i) {
+            const int size = 300 + 28 * i;
+            objects += size;
+            CountedTree like(size);
+            std::vector<TurnLoop> one{TurnLoop(like.root)};
+            TakeInTurns(one, change);
+            // A loop alone walks its tree at most twice where its host only looks.
+            expected.emplace_back(one[0].steps, change ? like.checks : 2 * size);
+            loops.emplace_back(trees.emplace_back(std::make_unique<CountedTree>(size))->root);
+        }
+        TakeInTurns(loops, change);
+        int unlike = 0;
+        int walkingMore = 0;
+        int checks = 0;
+        for (int i = 0; i < kLoops; ++i) {
+            unlike += loops[i].steps != expected[i].first;
+            walkingMore += trees[i]->checks > expected[i].second;
+            checks += trees[i]->checks;
+        }
+        EXPECT_EQ(unlike, 0) << "loops whose answers are not those of a loop alone";
+        EXPECT_EQ(walkingMore, 0) << "loops that walk their trees more than they would alone; in all, "
+                                  << static_cast<double>(checks) / objects << " checks an object";
+    }
+}
+
 // Hosts that change their trees between calls in every way at random: each answer is a tag that `found` lacks, `found`
 // is in the tree, and no tag comes twice. Every tag that an object lacked at the start, and still lacks at the end
 // while it stayed in the tree, wherever the host put it, is named. The host also takes objects out and keeps them,
