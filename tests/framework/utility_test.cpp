@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -794,12 +795,12 @@ TEST_F(Utility, SixtyFourLoopsTakenInTurnsEachGoOnFromWhereTheyStood) {
     }
 }
 
-// Hosts that change their trees between calls in every way at random: each answer is a tag that `found` lacks, `found`
-// is in the tree, and no tag comes twice. Every tag that an object lacked at the start, and still lacks at the end
-// while it stayed in the tree, wherever the host put it, is named. The host also takes objects out and keeps them,
-// which the loop must never call, deletes them during calls from a callback of an object in the tree, and has
-// callbacks throw, after which it may change the tree before it makes the same call again. No deleted object is
-// touched.
+// Hosts that change their trees between calls in every way at random, each taking one to four loops over its tree in
+// turns, each loop with its own `found`: each answer is a tag that `found` lacks, `found` is in the tree, and no tag
+// comes twice in a loop. Every tag that an object lacked at a loop's start, and still lacks at its end while it stayed
+// in the tree, wherever the host put it, is named by that loop. The host also takes objects out and keeps them, which
+// no loop must ever call, deletes them during calls from a callback of an object in the tree, and has callbacks throw,
+// after which it may change the tree before that loop makes the same call again. No deleted object is touched.
 TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
     constexpr FxTagID kRequirable[] = {FXTAG_OFX, FXTAG_STATUS, FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME, FXTAG_USERPASS};
     std::mt19937 random(29);
@@ -830,9 +831,14 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
         Watched root;
         grow(root, 0);
         std::vector<Node*> nodes;
-        Collect(root, nodes);
-        std::map<Node*, std::set<FxTagID>> lackedAtStart;  // of the objects that are still in the tree
-        for (Node* node : nodes) lackedAtStart[node] = OwnLacks(*node);
+        struct Loop {
+            FxDataObj* found = nullptr;
+            FxTagID after = FXTAG_NONE;
+            std::set<FxTagID> named;
+            std::map<Node*, std::set<FxTagID>> lackedAtStart;  // of the objects that are still in the tree
+            int calls = 0;
+        };
+        std::vector<Loop> loops(1 + below(4));
         std::vector<std::unique_ptr<Node>> kept;  // taken out of the tree, and the host's own
 
         const auto takeOut = [&](Node* gone) {
@@ -840,7 +846,9 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
             if (!taken) return taken;  // taken with an object removed before it
             std::vector<Node*> removed;
             Collect(*taken, removed);
-            for (Node* node : removed) lackedAtStart.erase(node);
+            for (Loop& loop : loops) {
+                for (Node* node : removed) loop.lackedAtStart.erase(node);
+            }
             return taken;
         };
         const auto remove = [&](Node* gone) { takeOut(gone); };
@@ -917,17 +925,25 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
             if (below(6) == 0) throwAt = 1 + static_cast<int>(below(8));
         };
 
-        std::set<FxTagID> named;
-        FxDataObj* found = nullptr;
-        FxTagID after = FXTAG_NONE;
-        for (int calls = 0;; ++calls) {
-            ASSERT_LT(calls, 1000) << round << ": the loop does not end";
+        // Each turn is a call of a loop that has not ended, which begins at its first.
+        std::vector<size_t> running(loops.size());
+        std::iota(running.begin(), running.end(), 0);
+        while (!running.empty()) {
+            const size_t turn = below(running.size());
+            const size_t number = running[turn];
+            Loop& loop = loops[number];
+            ASSERT_LT(loop.calls, 1000) << round << ": loop " << number << " does not end";
+            if (loop.calls++ == 0) {
+                nodes.clear();
+                Collect(root, nodes);
+                for (Node* node : nodes) loop.lackedAtStart[node] = OwnLacks(*node);
+            }
             callbacks = 0;
             FxTagID answer = FXTAG_NONE;
             bool threw = false;
             try {
                 const Watched::Calling calling;
-                answer = FxUtility::GetNextMissingRequiredTag(&root, &found, after);
+                answer = FxUtility::GetNextMissingRequiredTag(&root, &loop.found, loop.after);
             } catch (const HostError&) {
                 threw = true;
             }
@@ -936,25 +952,29 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
                 ++throws;
                 nodes.clear();
                 Collect(root, nodes);
-                change(nodes[below(nodes.size())], after);
+                change(nodes[below(nodes.size())], loop.after);
                 continue;
             }
-            if (answer == FXTAG_NONE) break;
+            if (answer == FXTAG_NONE) {
+                for (const auto& [node, lacked] : loop.lackedAtStart) {
+                    for (const FxTagID tag : OwnLacks(*node)) {
+                        EXPECT_TRUE(loop.named.contains(tag) || !lacked.contains(tag))
+                            << round << ", loop " << number << ": " << tag;
+                    }
+                }
+                running.erase(running.begin() + static_cast<ptrdiff_t>(turn));
+                continue;
+            }
             nodes.clear();
             Collect(root, nodes);
-            Node* node = static_cast<Node*>(found);
-            ASSERT_NE(std::ranges::find(nodes, node), nodes.end()) << round;
-            ASSERT_TRUE(OwnLacks(*node).contains(answer)) << round;
-            ASSERT_TRUE(named.insert(answer).second) << round;
-            after = answer;
+            Node* node = static_cast<Node*>(loop.found);
+            ASSERT_NE(std::ranges::find(nodes, node), nodes.end()) << round << ", loop " << number;
+            ASSERT_TRUE(OwnLacks(*node).contains(answer)) << round << ", loop " << number;
+            ASSERT_TRUE(loop.named.insert(answer).second) << round << ", loop " << number;
+            loop.after = answer;
             change(node, answer);
         }
         EXPECT_EQ(std::exchange(Watched::s_callsWhileOut, 0), 0) << round << ": calls on objects out of the tree";
-        for (const auto& [node, lacked] : lackedAtStart) {
-            for (const FxTagID tag : OwnLacks(*node)) {
-                EXPECT_TRUE(named.contains(tag) || !lacked.contains(tag)) << round << ": " << tag;
-            }
-        }
     }
     // The host did throw and delete during calls, often.
     EXPECT_GT(throws, 50);
