@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "cvfxsd32/framework/utility.h"
 #include "tests/framework/reading_support.h"
@@ -89,6 +90,45 @@ TEST_F(LoopMemory, AHostsLoopKeepsOnlyItsPlaceAndTagsUntilItEnds) {
             << "a host that " << name << ": bytes kept after " << kFirstAnswers << " answers, of "
             << keptAfterFirstAnswers[kChains] << " for the smaller tree";
     }
+}
+
+// Loops that their hosts stop before their end, each over a tree as deep as it is large, keep no more than 64 MB in
+// all beyond what the loop used last keeps, however many there are; a loop after them still names what its tree lacks.
+TEST_F(LoopMemory, LoopsStoppedEarlyKeepABoundedAmountInAll) {
+    constexpr int kLoops = 20;
+    constexpr int kDepth = 135'000;  // so that a loop stopped at the bottom keeps some 8 MB
+    constexpr size_t kMostKept = size_t{64} << 20;
+    {
+        // What the library makes once for a thread or the process is not what a loop keeps.
+        const auto root = Chains(1);
+        test::HeldAllocations uncounted;
+        Loop(*root, uncounted, FXTAG_NONE, 10, [](Node&, Node&) {});
+    }
+    test::HeldAllocations held;
+    // A loop over a chain of its own, whose bottom lacks CODE, MEMO and NAME, until `most` answers or its end. The
+    // chain is deleted after it.
+    const auto chainLoop = [&held](size_t most) {
+        auto bottom = std::make_unique<Node>();
+        bottom->SetType(FXTAG_STATUS);
+        bottom->required = {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}, {FXTAG_NAME, FXVERSIONS_ALL}};
+        Chain chain(kDepth, std::move(bottom));
+        FxDataObj* found = nullptr;
+        const auto next = [&](FxTagID after) {
+            return held.During([&] { return FxUtility::GetNextMissingRequiredTag(&chain.top, &found, after); });
+        };
+        std::vector<FxTagID> tags;
+        FxTagID tag = FXTAG_NONE;
+        while (tags.size() < most && (tag = next(tag)) != FXTAG_NONE) tags.push_back(tag);
+        return tags;
+    };
+
+    const std::vector<FxTagID> firstTwo = {FXTAG_CODE, FXTAG_MEMO};
+    ASSERT_EQ(chainLoop(2), firstTwo);
+    const size_t oneLoop = held.Bytes();
+    for (int loop = 1; loop < kLoops; ++loop) ASSERT_EQ(chainLoop(2), firstTwo) << loop;
+    EXPECT_LE(held.Bytes(), kMostKept + oneLoop)
+        << "bytes kept by " << kLoops << " loops, of " << oneLoop << " for one";
+    EXPECT_EQ(chainLoop(10), (std::vector{FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME}));
 }
 
 }  // namespace

@@ -127,4 +127,45 @@ public:
     bool breaksOwnRule = false;
 };
 
+/// One aggregate of a long chain of a host's own, which holds the next.
+class Link : public FxDataObj {
+public:
+    Link() : FxDataObj(1) {}
+
+    uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override {
+        tags = {};
+        return 1;
+    }
+    FxDataObj* GetChild(uint16_t index) const override { return index == 0 ? next.get() : nullptr; }
+    uint16_t GetNumberOfChildren() const override { return next ? 1 : 0; }
+
+    std::unique_ptr<FxDataObj> next;
+};
+
+/// The top of a chain of `length` links, the last of which holds `bottom`. It is taken apart from the top, as the
+/// links' own destructors would recurse as deep as the chain is long.
+class Chain {
+public:
+    Chain(int length, std::unique_ptr<FxDataObj> bottom) {
+        Link* holder = &top;
+        for (int level = 1; level < length; ++level) {
+            holder->next = std::make_unique<Link>();
+            holder = static_cast<Link*>(holder->next.get());
+        }
+        holder->next = std::move(bottom);
+    }
+    ~Chain() {
+        for (std::unique_ptr<FxDataObj> rest = std::move(top.next); rest;) {
+            auto* link = dynamic_cast<Link*>(rest.get());
+            if (link) {
+                rest = std::move(link->next);
+            } else {
+                rest.reset();
+            }
+        }
+    }
+
+    Link top;
+};
+
 }  // namespace reading

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -384,41 +385,20 @@ TEST_F(Utility, AHostsLoopKeepsATagWhoseNewObjectIsDeleted) {
     }
 }
 
-/// One aggregate of a long chain of a host's own, which holds the next.
-class Link : public FxDataObj {
-public:
-    Link() : FxDataObj(1) {}
-
-    uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override {
-        tags = {};
-        return 1;
-    }
-    FxDataObj* GetChild(uint16_t index) const override { return index == 0 ? next.get() : nullptr; }
-    uint16_t GetNumberOfChildren() const override { return next ? 1 : 0; }
-
-    std::unique_ptr<FxDataObj> next;
-};
-
 // However deep the tree, the loop needs no more of the stack than a shallow one: it walks a chain of a million
 // aggregates on a thread of 256 KB.
 TEST_F(Utility, AHostsLoopWalksAnyDepthOnASmallStack) {
     constexpr int kDepth = 1'000'000;
-    Link top;
-    Link* holder = &top;
-    for (int level = 1; level < kDepth; ++level) {
-        holder->next = std::make_unique<Link>();
-        holder = static_cast<Link*>(holder->next.get());
-    }
     auto bottom = std::make_unique<Node>();
     bottom->SetType(FXTAG_STATUS);
     bottom->required = {{FXTAG_CODE, kAll}, {FXTAG_MEMO, kAll}};
     Node* incomplete = bottom.get();
-    holder->next = std::move(bottom);
+    Chain chain(kDepth, std::move(bottom));
 
     struct Loop {
         FxDataObj* root;
         std::vector<std::pair<FxTagID, FxDataObj*>> answers;
-    } loop{&top, {}};
+    } loop{&chain.top, {}};
     const auto run = [](void* argument) -> void* {
         auto& running = *static_cast<Loop*>(argument);
         FxDataObj* found = nullptr;
@@ -438,16 +418,6 @@ TEST_F(Utility, AHostsLoopWalksAnyDepthOnASmallStack) {
     pthread_attr_destroy(&attributes);
     EXPECT_EQ(loop.answers,
               (std::vector<std::pair<FxTagID, FxDataObj*>>{{FXTAG_CODE, incomplete}, {FXTAG_MEMO, incomplete}}));
-
-    // Taken apart from the top, as the chain's own destructors would recurse a million deep.
-    for (std::unique_ptr<FxDataObj> rest = std::move(top.next); rest;) {
-        auto* link = dynamic_cast<Link*>(rest.get());
-        if (link) {
-            rest = std::move(link->next);
-        } else {
-            rest.reset();
-        }
-    }
 }
 
 /// What the object's own walk names: the required tags that it lacks, or its own tag when it breaks its rule otherwise.
@@ -653,12 +623,184 @@ TEST_F(Utility, AHostsLoopNamesWhatAnObjectMovedBackAfterAThrowLacks) {
     }
 }
 
-// Hosts that change their trees between calls in every way at random: each answer is a tag that `found` lacks, `found`
-// is in the tree, and no tag comes twice. Every tag that an object lacked at the start, and still lacks at the end
-// while it stayed in the tree, wherever the host put it, is named. The host also takes objects out and keeps them,
-// which the loop must never call, deletes them during calls from a callback of an object in the tree, and has
-// callbacks throw, after which it may change the tree before it makes the same call again. No deleted object is
-// touched.
+/// A host's loop that takes turns with other loops, with a `found` of its own. Its answers must hold.
+struct TurnLoop {
+    explicit TurnLoop(Node& tree) : root(&tree) {}
+
+    /// Makes the loop's next call; false once the loop is over.
+    bool Next() {
+        if (over) return false;
+        const FxTagID tag = FxUtility::GetNextMissingRequiredTag(root, &found, last);
+        if (tag == FXTAG_NONE) {
+            over = true;
+        } else if (!Holds(*root, found, tag)) {
+            ADD_FAILURE() << NameOf(tag) << " named with an object that is not in the tree or does not lack it";
+            over = true;
+        } else {
+            last = tag;
+            steps.emplace_back(tag, found->GetType());
+        }
+        return !over;
+    }
+
+    Node* root;
+    FxDataObj* found = nullptr;
+    FxTagID last = FXTAG_NONE;
+    std::vector<Step> steps;
+    bool over = false;  ///< ended, or stopped by its host
+};
+
+/// Takes the loops in turns, a call of each in order, until all are over. `host` is given the loop after each answer.
+void TakeInTurns(std::vector<TurnLoop>& loops, const std::function<void(TurnLoop&)>& host = {}) {
+    constexpr int kMostTurns = 100;
+    for (int turn = 0; turn < kMostTurns; ++turn) {
+        bool answered = false;
+        for (TurnLoop& loop : loops) {
+            if (!loop.Next()) continue;
+            answered = true;
+            if (host) host(loop);
+        }
+        if (!answered) return;
+    }
+    ADD_FAILURE() << std::ranges::count(loops, false, &TurnLoop::over) << " of " << loops.size()
+                  << " loops do not end within " << kMostTurns << " calls";
+}
+
+/// Moves the object to the front of the aggregate that holds it.
+void MoveToFront(Node& root, Node& object) {
+    std::vector<Node*> nodes;
+    Collect(root, nodes);
+    for (Node* parent : nodes) {
+        auto& children = parent->children;
+        const auto place = std::ranges::find_if(children, [&](const auto& child) { return child.get() == &object; });
+        if (place != children.end()) return void(std::rotate(children.begin(), place, place + 1));
+    }
+}
+
+// Loops over one tree that a host takes in turns, each with its own `found`, each go on from where they stood, with the
+// tags that they have named, even where two stand at the same tag: each names every tag that the tree lacks, once.
+TEST_F(Utility, LoopsOverOneTreeTakenInTurnsEachGoOnFromWhereTheyStood) {
+    const struct {
+        const char* story;
+        FxTagID lacked[2];          // by the two objects under the root, a STATUS and an FI
+        std::vector<size_t> calls;  // the loop of each call, before the loops that go on take turns to their end
+        size_t movedAfter;          // the call after which the host moves the FI to the front
+        bool helperStops;           // the second loop, a helper's, stops after its calls
+        std::vector<Step> steps[2];
+    } cases[] = {
+        {"a helper's loop stops at the tag that the host's loop was told",
+         {FXTAG_CODE, FXTAG_MEMO},
+         {0, 1, 1},
+         1,
+         true,
+         {{{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_MEMO, FXTAG_FI}}, {{FXTAG_MEMO, FXTAG_FI}, {FXTAG_CODE, FXTAG_STATUS}}}},
+        {"a loop's first answer is the tag at which another stands",
+         {FXTAG_MEMO, FXTAG_CODE},
+         {0, 0, 1},
+         2,
+         false,
+         {{{FXTAG_MEMO, FXTAG_STATUS}, {FXTAG_CODE, FXTAG_FI}}, {{FXTAG_CODE, FXTAG_FI}, {FXTAG_MEMO, FXTAG_STATUS}}}},
+    };
+    for (const auto& [story, lacked, calls, movedAfter, helperStops, steps] : cases) {
+        SCOPED_TRACE(story);
+        Node root;
+        Add(root, FXTAG_STATUS, {{lacked[0], kAll}});
+        Add(root, FXTAG_FI, {{lacked[1], kAll}});
+        std::vector<TurnLoop> loops(2, TurnLoop(root));
+        for (size_t call = 0; call < calls.size(); ++call) {
+            EXPECT_TRUE(loops[calls[call]].Next());
+            if (call + 1 == movedAfter) MoveToFront(root, *root.children[1]);
+        }
+        loops[1].over = helperStops;
+        TakeInTurns(loops);
+        EXPECT_EQ(loops[0].steps, steps[0]);
+        EXPECT_EQ(loops[1].steps, steps[1]);
+    }
+}
+
+/// A tree of `objects` counted ones: under the root, three that lack CODE, MEMO and NAME, then aggregates of twenty,
+/// of whose objects every 40th lacks USERPASS and every 90th breaks its rule, and so lacks its own tag, one of ten.
+struct CountedTree {
+    explicit CountedTree(int objects) {
+        const auto add = [&](Node& parent, FxTagID type, std::vector<FxTagEntry> required) -> Node& {
+            Node& node = *parent.children.emplace_back(std::make_unique<CountedNode>(checks));
+            node.SetType(type);
+            node.required = std::move(required);
+            return node;
+        };
+        add(root, FXTAG_STATUS, {{FXTAG_CODE, kAll}});
+        add(root, FXTAG_FI, {{FXTAG_MEMO, kAll}});
+        add(root, FXTAG_OFX, {{FXTAG_NAME, kAll}});
+        Node* holder = nullptr;
+        for (int i = 0; i < objects - 4; ++i) {
+            if (i % 21 == 0) {
+                holder = &add(root, FXTAG_OFX, {});
+                continue;
+            }
+            Node& node = add(*holder, FXTAG_STATUS, {});
+            if (i % 40 == 0) node.required = {{FXTAG_USERPASS, kAll}};
+            if (i % 90 == 0) {
+                node.SetType(static_cast<FxTagID>(1000 + i / 90 % 10));
+                node.breaksOwnRule = true;
+            }
+        }
+    }
+
+    int checks = 0;
+    CountedNode root{checks};
+};
+
+// Sixty-four loops taken in turns, a call each, each over its own tree with its own `found`, each go on from where they
+// stood: each names what it would alone, and ends, and walks its tree no more than it would alone, which is at most
+// twice where its host only looks. That holds also where the host moves each object that it is told of to the front of
+// its parent, so that a loop that walked afresh at each call would be told CODE and MEMO in turn.
+TEST_F(Utility, SixtyFourLoopsTakenInTurnsEachGoOnFromWhereTheyStood) {
+    constexpr int kLoops = 64;
+    const auto moveToFront = [](TurnLoop& loop) { MoveToFront(*loop.root, *static_cast<Node*>(loop.found)); };
+    const struct {
+        const char* host;
+        std::function<void(TurnLoop&)> change;
+    } hosts[] = {
+        {"looks", nullptr},
+        {"moves each object that it is told of to the front of its parent", moveToFront},
+    };
+    for (const auto& [host, change] : hosts) {
+        SCOPED_TRACE(testing::Message() << "a host that " << host);
+        std::vector<std::unique_ptr<CountedTree>> trees;
+        std::vector<TurnLoop> loops;
+        std::vector<std::pair<std::vector<Step>, int>> expected;  // each loop's answers, and its tree's most checks
+        int objects = 0;
+        for (int i = 0; i < kLoops; ++i) {
+            const int size = 300 + 28 * i;
+            objects += size;
+            CountedTree like(size);
+            std::vector<TurnLoop> one{TurnLoop(like.root)};
+            TakeInTurns(one, change);
+            // A loop alone walks its tree at most twice where its host only looks.
+            expected.emplace_back(one[0].steps, change ? like.checks : 2 * size);
+            loops.emplace_back(trees.emplace_back(std::make_unique<CountedTree>(size))->root);
+        }
+        TakeInTurns(loops, change);
+        int unlike = 0;
+        int walkingMore = 0;
+        int checks = 0;
+        for (int i = 0; i < kLoops; ++i) {
+            unlike += loops[i].steps != expected[i].first;
+            walkingMore += trees[i]->checks > expected[i].second;
+            checks += trees[i]->checks;
+        }
+        EXPECT_EQ(unlike, 0) << "loops whose answers are not those of a loop alone";
+        EXPECT_EQ(walkingMore, 0) << "loops that walk their trees more than they would alone; in all, "
+                                  << static_cast<double>(checks) / objects << " checks an object";
+    }
+}
+
+// Hosts that change their trees between calls in every way at random, each taking one to four loops over its tree in
+// turns, each loop with its own `found`: each answer is a tag that `found` lacks, `found` is in the tree, and no tag
+// comes twice in a loop. Every tag that an object lacked at a loop's start, and still lacks at its end while it stayed
+// in the tree, wherever the host put it, is named by that loop. The host also takes objects out and keeps them, which
+// no loop must ever call, deletes them during calls from a callback of an object in the tree, and has callbacks throw,
+// after which it may change the tree before that loop makes the same call again. No deleted object is touched.
 TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
     constexpr FxTagID kRequirable[] = {FXTAG_OFX, FXTAG_STATUS, FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME, FXTAG_USERPASS};
     std::mt19937 random(29);
@@ -689,9 +831,14 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
         Watched root;
         grow(root, 0);
         std::vector<Node*> nodes;
-        Collect(root, nodes);
-        std::map<Node*, std::set<FxTagID>> lackedAtStart;  // of the objects that are still in the tree
-        for (Node* node : nodes) lackedAtStart[node] = OwnLacks(*node);
+        struct Loop {
+            FxDataObj* found = nullptr;
+            FxTagID after = FXTAG_NONE;
+            std::set<FxTagID> named;
+            std::map<Node*, std::set<FxTagID>> lackedAtStart;  // of the objects that are still in the tree
+            int calls = 0;
+        };
+        std::vector<Loop> loops(1 + below(4));
         std::vector<std::unique_ptr<Node>> kept;  // taken out of the tree, and the host's own
 
         const auto takeOut = [&](Node* gone) {
@@ -699,7 +846,9 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
             if (!taken) return taken;  // taken with an object removed before it
             std::vector<Node*> removed;
             Collect(*taken, removed);
-            for (Node* node : removed) lackedAtStart.erase(node);
+            for (Loop& loop : loops) {
+                for (Node* node : removed) loop.lackedAtStart.erase(node);
+            }
             return taken;
         };
         const auto remove = [&](Node* gone) { takeOut(gone); };
@@ -776,17 +925,25 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
             if (below(6) == 0) throwAt = 1 + static_cast<int>(below(8));
         };
 
-        std::set<FxTagID> named;
-        FxDataObj* found = nullptr;
-        FxTagID after = FXTAG_NONE;
-        for (int calls = 0;; ++calls) {
-            ASSERT_LT(calls, 1000) << round << ": the loop does not end";
+        // Each turn is a call of a loop that has not ended, which begins at its first.
+        std::vector<size_t> running(loops.size());
+        std::iota(running.begin(), running.end(), 0);
+        while (!running.empty()) {
+            const size_t turn = below(running.size());
+            const size_t number = running[turn];
+            Loop& loop = loops[number];
+            ASSERT_LT(loop.calls, 1000) << round << ": loop " << number << " does not end";
+            if (loop.calls++ == 0) {
+                nodes.clear();
+                Collect(root, nodes);
+                for (Node* node : nodes) loop.lackedAtStart[node] = OwnLacks(*node);
+            }
             callbacks = 0;
             FxTagID answer = FXTAG_NONE;
             bool threw = false;
             try {
                 const Watched::Calling calling;
-                answer = FxUtility::GetNextMissingRequiredTag(&root, &found, after);
+                answer = FxUtility::GetNextMissingRequiredTag(&root, &loop.found, loop.after);
             } catch (const HostError&) {
                 threw = true;
             }
@@ -795,25 +952,29 @@ TEST_F(Utility, AHostsLoopHoldsWhateverItsHostChanges) {
                 ++throws;
                 nodes.clear();
                 Collect(root, nodes);
-                change(nodes[below(nodes.size())], after);
+                change(nodes[below(nodes.size())], loop.after);
                 continue;
             }
-            if (answer == FXTAG_NONE) break;
+            if (answer == FXTAG_NONE) {
+                for (const auto& [node, lacked] : loop.lackedAtStart) {
+                    for (const FxTagID tag : OwnLacks(*node)) {
+                        EXPECT_TRUE(loop.named.contains(tag) || !lacked.contains(tag))
+                            << round << ", loop " << number << ": " << tag;
+                    }
+                }
+                running.erase(running.begin() + static_cast<ptrdiff_t>(turn));
+                continue;
+            }
             nodes.clear();
             Collect(root, nodes);
-            Node* node = static_cast<Node*>(found);
-            ASSERT_NE(std::ranges::find(nodes, node), nodes.end()) << round;
-            ASSERT_TRUE(OwnLacks(*node).contains(answer)) << round;
-            ASSERT_TRUE(named.insert(answer).second) << round;
-            after = answer;
+            Node* node = static_cast<Node*>(loop.found);
+            ASSERT_NE(std::ranges::find(nodes, node), nodes.end()) << round << ", loop " << number;
+            ASSERT_TRUE(OwnLacks(*node).contains(answer)) << round << ", loop " << number;
+            ASSERT_TRUE(loop.named.insert(answer).second) << round << ", loop " << number;
+            loop.after = answer;
             change(node, answer);
         }
         EXPECT_EQ(std::exchange(Watched::s_callsWhileOut, 0), 0) << round << ": calls on objects out of the tree";
-        for (const auto& [node, lacked] : lackedAtStart) {
-            for (const FxTagID tag : OwnLacks(*node)) {
-                EXPECT_TRUE(named.contains(tag) || !lacked.contains(tag)) << round << ": " << tag;
-            }
-        }
     }
     // The host did throw and delete during calls, often.
     EXPECT_GT(throws, 50);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <latch>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -191,6 +192,30 @@ TEST(Threads, AHostsLoopNamesEveryTagWhateverThreadEachCallComesOn) {
             ASSERT_EQ(test::Parse(StrippedStatement(transactions), file), FXPARSE_OK);
             EXPECT_EQ(SupplyingLoop(file, call), named) << how << ", after " << transactions << " transactions";
         }
+    }
+}
+
+// As many loops as the library keeps cursors for, each on its own thread over its own tree, all at once, go on from
+// where they stood: each names what a loop alone names.
+TEST(Threads, SixtyFourLoopsAtOnceEachNameWhatALoopAloneNames) {
+    constexpr int kThreads = 64;
+    const std::string text = StrippedStatement(200);
+    const auto direct = [](FxDataObj& root, FxDataObj*& found, FxTagID after) {
+        return FxUtility::GetNextMissingRequiredTag(&root, &found, after);
+    };
+    FxFileRs alone;
+    ASSERT_EQ(test::Parse(text, alone), FXPARSE_OK);
+    const std::vector<FxTagID> named = SupplyingLoop(alone, direct);
+
+    std::vector<FxFileRs> files(kThreads);
+    for (FxFileRs& file : files) ASSERT_EQ(test::Parse(text, file), FXPARSE_OK);
+    std::latch start(kThreads);
+    std::vector<std::jthread> threads;
+    for (FxFileRs& file : files) {
+        threads.emplace_back([&, root = &file] {
+            start.arrive_and_wait();
+            EXPECT_EQ(SupplyingLoop(*root, direct), named);
+        });
     }
 }
 
