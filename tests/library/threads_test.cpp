@@ -175,7 +175,7 @@ TEST(Threads, AHostsLoopNamesEveryTagWhateverThreadEachCallComesOn) {
     } cases[] = {
         {"each on a new thread", onNewThread},
         {"beside a loop over another tree", besideOthers(1)},
-        {"beside loops over as many trees as are kept, less one", besideOthers(7)},
+        {"beside loops over 63 other trees, as many as are kept less one", besideOthers(63)},
     };
     for (const int transactions : {0, 2000}) {
         FxFileRs alone;
