@@ -1,6 +1,7 @@
 // A host's loop over what a reply lacks walks its tree about once in all, however many tags it names.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -198,18 +199,21 @@ inline void Relax() {
 
 /// Threads of the benchmark's own, attached to the library, which each run a piece of work at its command. The ratios
 /// compare CPU times, and the benchmark's thread is idle while they work: so it spins until its CPU time has grown by
-/// as much as the time that has passed, and stands for the slowest of them.
+/// the processor time that the crew held for each thread. While each thread has a processor of its own, that is the
+/// time from the command to the end of the slowest. A crew of as many threads as processors, or more, holds them all
+/// for that time; it sleeps between pieces of work, and the benchmark's thread sleeps while it works, so that neither
+/// takes a processor from the threads at work.
 class Crew {
 public:
     /// Up to 16, leaving a processor to the benchmark's thread.
-    static int Size() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 17u)) - 1; }
+    static int Size() { return std::clamp(Processors(), 2, 17) - 1; }
 
-    explicit Crew(int size) {
+    explicit Crew(int size) : m_finished(size), m_sleeps(size >= Processors()) {
         for (int i = 0; i < size; ++i) m_threads.emplace_back([this, i] { Serve(i); });
     }
     ~Crew() {
         m_work = nullptr;
-        m_round.fetch_add(1, std::memory_order_release);
+        Command();
         for (std::thread& thread : m_threads) thread.join();
     }
     Crew(const Crew&) = delete;
@@ -221,36 +225,117 @@ public:
         const auto cpuStart = CpuTime();
         m_work = std::move(work);
         m_done.store(0);
-        m_round.fetch_add(1, std::memory_order_release);
-        while (m_done.load(std::memory_order_acquire) < static_cast<int>(m_threads.size())) Relax();
-        const auto passed = std::chrono::steady_clock::now() - start;
-        while (CpuTime() - cpuStart < passed) Relax();
+        Command();
+        const int size = static_cast<int>(m_threads.size());
+        for (int done; (done = m_done.load(std::memory_order_acquire)) < size;) {
+            if (m_sleeps) {
+                m_done.wait(done, std::memory_order_acquire);
+            } else {
+                Relax();
+            }
+        }
+        const auto held = (*std::ranges::max_element(m_finished) - start) * std::min(size, Processors()) / size;
+        while (CpuTime() - cpuStart < held) Relax();
     }
 
 private:
+    static int Processors() { return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u)); }
+
     static std::chrono::nanoseconds CpuTime() {
         timespec time;
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
         return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
     }
 
+    void Command() {
+        m_round.fetch_add(1, std::memory_order_release);
+        if (m_sleeps) m_round.notify_all();
+    }
+
     void Serve(int i) {
         FxAttachThread(gettid());
         for (uint32_t round = 0;;) {
-            while (m_round.load(std::memory_order_acquire) == round) Relax();
+            while (m_round.load(std::memory_order_acquire) == round) {
+                if (m_sleeps) {
+                    m_round.wait(round, std::memory_order_acquire);
+                } else {
+                    Relax();
+                }
+            }
             ++round;
             if (!m_work) break;
             m_work(i);
-            m_done.fetch_add(1, std::memory_order_release);
+            m_finished[i] = std::chrono::steady_clock::now();
+            if (m_done.fetch_add(1, std::memory_order_acq_rel) + 1 == static_cast<int>(m_threads.size()) && m_sleeps) {
+                m_done.notify_one();
+            }
         }
         FxDetachThread(gettid());
     }
 
     std::vector<std::thread> m_threads;
+    std::vector<std::chrono::steady_clock::time_point> m_finished;
+    const bool m_sleeps;
     std::function<void(int)> m_work;
     std::atomic<uint32_t> m_round = 0;
     std::atomic<int> m_done = 0;
 };
+
+// Threads that each loop over a tree of their own at the same time: each loop keeps its cursor, so it walks its tree
+// about twice, as one loop alone does, and no call waits for another's.
+//
+// Each ratio is of the processor time held per loop, against one loop alone, so that about 1 is ideal however many
+// processors there are (`Crew` counts it). It is a time passed rather than the threads' CPU time, so that calls that
+// wait for each other on a lock show as well as walks repeated: calls taken one at a time would make the first figure
+// about the crew's size and the second about the number of processors; a cursor lost at each call multiplies the
+// walks, and both figures with them. The hosts of the 64 threads give way after each answer, as a server's threads do
+// between requests, so that all 64 loops stand part-way at once: otherwise a thread would mostly run its loop through
+// in one time slice, and hardly more loops than processors would be under way. Their switches from thread to thread
+// count in the second figure, whose target is the wider for it.
+constexpr int kOwnTreeTransactions = 2'000;
+constexpr int kManyThreads = 64;
+
+void LoopOverOwnTrees(benchmark::State& state, int threads, bool givingWay) {
+    Crew crew(threads);
+    std::vector<std::unique_ptr<FxFileRs>> trees(threads);
+    std::atomic<bool> allRead = true;
+    crew.Run([&](int i) {
+        bench::Document document(IncompleteReply(kOwnTreeTransactions));
+        trees[i] = std::make_unique<FxFileRs>();
+        const FxParseStatus read = document.ParseInto(*trees[i]);
+        if (read != FXPARSE_OK && read != FXPARSE_WARNINGS) allRead = false;
+    });
+    if (!allRead) return state.SkipWithError("a reply was not read");
+    std::vector<int> named(threads);
+    for (auto _ : state) {
+        crew.Run([&](int i) {
+            named[i] = HostLoop(*trees[i], [&](FxDataObj&) {
+                if (givingWay) sched_yield();
+            });
+        });
+    }
+    crew.Run([&](int i) { trees[i].reset(); });
+    if (std::ranges::count(named, named[0]) != threads) return state.SkipWithError("the loops named different tags");
+    state.SetLabel(std::to_string(threads) + (threads == 1 ? " thread, " : " threads, ") + std::to_string(named[0]) +
+                   " tags named each");
+}
+
+void HostLoopOverOwnTreeAlone(benchmark::State& state) { LoopOverOwnTrees(state, 1, false); }
+BENCHMARK(HostLoopOverOwnTreeAlone)->Unit(benchmark::kMicrosecond);
+
+void HostLoopsOverOwnTreesOnTheCrew(benchmark::State& state) { LoopOverOwnTrees(state, Crew::Size(), false); }
+BENCHMARK(HostLoopsOverOwnTreesOnTheCrew)->Unit(benchmark::kMicrosecond);
+
+void HostLoopsOverOwnTreesOn64Threads(benchmark::State& state) { LoopOverOwnTrees(state, kManyThreads, true); }
+BENCHMARK(HostLoopsOverOwnTreesOn64Threads)->Unit(benchmark::kMicrosecond);
+
+const bench::Ratio kLoopsOnTheCrew(
+    "16 threads, or one fewer than the processors, each looping at once over a tree of its own, against one loop alone",
+    "HostLoopsOverOwnTreesOnTheCrew", "HostLoopOverOwnTreeAlone", bench::TimeAtMost(2.5));
+const bench::Ratio kLoopsOn64Threads(
+    "64 threads each looping at once over a tree of its own and giving way after each answer, per loop against one"
+    " loop alone",
+    "HostLoopsOverOwnTreesOn64Threads", "HostLoopOverOwnTreeAlone", bench::TimeAtMost(4));
 
 // Trees that each lack 400 tags, each at the end of 8 chains of 10 aggregates of a host's own.
 constexpr int kDyingTags = 400;
