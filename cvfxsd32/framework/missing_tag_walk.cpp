@@ -429,7 +429,7 @@ private:
 };
 
 // Never destroyed, so that a loop or a deletion during the process's exit finds it as it was.
-static_assert(std::is_trivially_destructible_v<std::mutex>);
+static_assert(std::is_trivially_destructible_v<KeptLoops>);
 constinit KeptLoops g_keptLoops;
 
 void KeptLoops::KeepAcrossForks() {
