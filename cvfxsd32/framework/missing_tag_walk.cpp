@@ -378,7 +378,7 @@ private:
         Cursor* cursor = nullptr;  ///< null for a free place
     };
 
-    /// On cache lines of its own, as are the counters below, so that calls on other shards do not slow it.
+    /// On cache lines of its own, so that calls on other shards do not slow it.
     struct alignas(64) Shard {
         std::mutex mutex;
         Kept kept[kLoopsPerShard] = {};
