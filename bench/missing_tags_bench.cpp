@@ -239,7 +239,16 @@ public:
     }
 
 private:
-    static int Processors() { return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u)); }
+    /// Those that the process may run on, which an affinity mask or a container's set of processors may make fewer
+    /// than the machine has.
+    static int Processors() {
+        static const int processors = [] {
+            cpu_set_t allowed;
+            if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+            return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+        }();
+        return processors;
+    }
 
     static std::chrono::nanoseconds CpuTime() {
         timespec time;

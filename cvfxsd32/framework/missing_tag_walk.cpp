@@ -19,7 +19,9 @@
 // answer: a callback that throws leaves the loop as it stood. Cursors are kept for the whole process, so that a loop
 // may go on from any thread and several loops may be taken in turns. A loop is told from the others by its tree, the
 // variable that its host passes for `found`, and the tag that it was given last. A call takes its cursor out of their
-// table, under a lock held only for that, so no lock is held while a walk calls the host. No walk recurses.
+// table, under a lock held only for that, so no lock is held while a walk calls the host; a call that has none, as of
+// a loop handed to a variable of another thread's, goes on with a copy of the one cursor kept at its tree and tag,
+// which stays for the loop that left it. No walk recurses.
 #include <pthread.h>
 
 #include <atomic>
@@ -102,6 +104,14 @@ public:
         std::swap(m_capacity, other.m_capacity);
     }
 
+    /// Makes this a copy of the other. False, with nothing changed, without memory.
+    bool CopyOf(const Growing& other) {
+        if (other.m_count > m_capacity && !Reserve(other.m_count)) return false;
+        if (other.m_count) std::memcpy(static_cast<void*>(m_items), other.m_items, other.m_count * sizeof(T));
+        m_count = other.m_count;
+        return true;
+    }
+
     /// False, with nothing changed, without memory.
     bool Push(const T& item) {
         if (m_count == m_capacity && !Reserve(m_capacity ? 2 * m_capacity : 64)) return false;
@@ -145,6 +155,20 @@ struct Cursor {
     Growing<Level> spare;  ///< what a call builds the next way in
     bool objectDone;       ///< the object of the last answer lacks no other tag that was not named then
 };
+
+/// A new cursor where the other stands, with its tags; null, with the failure noted, without memory.
+Cursor* CopyOf(const Cursor& other) {
+    Cursor* copy = fx::New<Cursor>();
+    if (!copy) return nullptr;
+    copy->root = other.root;
+    copy->variable = other.variable;
+    copy->last = other.last;
+    copy->named = other.named;
+    copy->objectDone = other.objectDone;
+    if (copy->way.CopyOf(other.way)) return copy;
+    delete copy;
+    return nullptr;
+}
 
 /// One call of a loop: reads its cursor, and builds the next way in the cursor's spare levels.
 class Call {
@@ -303,35 +327,37 @@ size_t BytesOf(const Cursor& cursor) {
 /// back when it has an answer, so that no lock is held while the walk calls the host, and no two calls share a cursor.
 /// The cursors are spread by tree over a few shards, each with a lock of its own, so that threads looping over trees
 /// of their own seldom wait for each other. Each shard keeps the last `kLoopsPerShard` loops over its trees, so at
-/// least that many loops at once keep their cursors, whichever trees they walk; and the kept cursors hold at most
-/// `kKeptBytes` in all, beyond the one put back last. Beyond that, the cursors used longest ago are pushed out.
+/// least that many loops at once keep their cursors, whichever trees they walk; beyond that, the one used longest ago
+/// is pushed out. The kept cursors hold at most `kKeptBytes` in all, beyond the one put back last: beyond that, the
+/// one used longest ago of those larger than a shard's share of the bytes is pushed out, and only where none is kept
+/// the one used longest ago. So `kLoopsPerShard` loops over trees whose cursors take no more than that share keep them
+/// whatever other loops hold.
 class KeptLoops {
 public:
     static constexpr size_t kLoopsPerShard = 64;
     static constexpr size_t kKeptBytes = size_t{64} << 20;
+    static constexpr size_t kShareOfBytes = kKeptBytes / kLoopsPerShard;
 
-    /// The cursor of the loop, taken out; else, where exactly one is kept of another loop over the same tree that was
-    /// given the same tag last, as of a loop that goes on with a variable of its own on another thread, that one; else
-    /// null.
-    Cursor* TakeOut(const LoopKey& loop) {
+    /// The cursor of the loop, taken out. Else, where exactly one is kept of another loop over the same tree that was
+    /// given the same tag last, as of a loop handed to a variable of another thread's, a copy of it, as that loop may
+    /// go on too: then `isCopy` is set, and a null copy is one that could not be made without memory. Else null.
+    Cursor* TakeOut(const LoopKey& loop, bool& isCopy) {
         Shard& shard = ShardOf(loop.root);
         const std::lock_guard lock(shard.mutex);
-        Kept* chosen = nullptr;
         Kept* other = nullptr;
         size_t others = 0;
         for (Kept& kept : shard.kept) {
             if (!kept.cursor || kept.key.root != loop.root || kept.key.last != loop.last) continue;
             if (kept.key.variable == loop.variable) {
-                chosen = &kept;
-                break;
+                m_bytes.fetch_sub(kept.bytes, std::memory_order_relaxed);
+                return std::exchange(kept.cursor, nullptr);
             }
             other = &kept;
             ++others;
         }
-        if (!chosen && others == 1) chosen = other;
-        if (!chosen) return nullptr;
-        m_bytes.fetch_sub(chosen->bytes, std::memory_order_relaxed);
-        return std::exchange(chosen->cursor, nullptr);
+        if (others != 1) return nullptr;
+        isCopy = true;
+        return CopyOf(*other->cursor);
     }
 
     /// Keeps the cursor under its key, in the place of a cursor kept under the same key, which no call could tell from
@@ -367,8 +393,9 @@ public:
     }
 
     /// A child forked while another thread held a lock would wait for it forever; the fork waits for it instead.
-    /// The cursors that other threads had taken out are not the child's.
-    static void KeepAcrossForks();
+    /// The cursors that other threads had taken out are not the child's. False where the handlers could not be
+    /// registered.
+    static bool KeepAcrossForks();
 
 private:
     struct Kept {
@@ -391,30 +418,40 @@ private:
         return m_shards[mixed >> 60];
     }
 
-    /// Pushes out the cursor used longest ago of all shards, other than `spared`. False where there is none.
+    /// Where a cursor to push out is kept.
+    struct Choice {
+        Shard* shard = nullptr;
+        size_t place = 0;
+        uint64_t used = 0;
+
+        void Offer(Shard& in, size_t at, const Kept& kept) {
+            if (!shard || kept.used < used) *this = {&in, at, kept.used};
+        }
+    };
+
+    /// Pushes out the cursor used longest ago of all shards, other than `spared`, of those larger than a share of the
+    /// bytes where there is one. False where there is none.
     bool PushOutOldest(const Cursor* spared) {
-        Shard* oldestShard = nullptr;
-        size_t oldestPlace = 0;
-        uint64_t oldestUse = 0;
+        Choice large;
+        Choice any;
         for (Shard& shard : m_shards) {
             const std::lock_guard lock(shard.mutex);
             for (size_t i = 0; i < kLoopsPerShard; ++i) {
                 const Kept& kept = shard.kept[i];
-                if (kept.cursor && kept.cursor != spared && (!oldestShard || kept.used < oldestUse)) {
-                    oldestShard = &shard;
-                    oldestPlace = i;
-                    oldestUse = kept.used;
-                }
+                if (!kept.cursor || kept.cursor == spared) continue;
+                any.Offer(shard, i, kept);
+                if (kept.bytes > kShareOfBytes) large.Offer(shard, i, kept);
             }
         }
-        if (!oldestShard) return false;
+        const Choice& oldest = large.shard ? large : any;
+        if (!oldest.shard) return false;
         Cursor* pushedOut = nullptr;
         {
-            const std::lock_guard lock(oldestShard->mutex);
-            Kept& kept = oldestShard->kept[oldestPlace];
+            const std::lock_guard lock(oldest.shard->mutex);
+            Kept& kept = oldest.shard->kept[oldest.place];
             // Another call may have taken it out, or put another in its place, meanwhile: then the next round looks
             // again.
-            if (kept.cursor && kept.used == oldestUse) {
+            if (kept.cursor && kept.used == oldest.used) {
                 m_bytes.fetch_sub(kept.bytes, std::memory_order_relaxed);
                 pushedOut = std::exchange(kept.cursor, nullptr);
             }
@@ -432,18 +469,19 @@ private:
 static_assert(std::is_trivially_destructible_v<KeptLoops>);
 constinit KeptLoops g_keptLoops;
 
-void KeptLoops::KeepAcrossForks() {
-    static const bool registered = [] {
-        const auto lock = [] {
-            for (Shard& shard : g_keptLoops.m_shards) shard.mutex.lock();
-        };
-        const auto unlock = [] {
-            for (Shard& shard : g_keptLoops.m_shards) shard.mutex.unlock();
-        };
-        return pthread_atfork(lock, unlock, unlock) == 0;
-    }();
-    (void)registered;
+bool KeptLoops::KeepAcrossForks() {
+    const auto lock = [] {
+        for (Shard& shard : g_keptLoops.m_shards) shard.mutex.lock();
+    };
+    const auto unlock = [] {
+        for (Shard& shard : g_keptLoops.m_shards) shard.mutex.unlock();
+    };
+    return pthread_atfork(lock, unlock, unlock) == 0;
 }
+
+// As the library loads, before any loop call can run: handlers that a call registered would come too late for a fork
+// made beside it, or from another fork handler meanwhile.
+[[maybe_unused]] const bool g_keptAcrossForks = KeptLoops::KeepAcrossForks();
 
 /// A cursor taken out for one call, which goes back where it was, or is given back, unless the call commits it.
 class TakenCursor {
@@ -475,11 +513,13 @@ private:
 /// The loop's next answer, with its object; `FXTAG_NONE` at its end, or without memory. `variable` is where the host
 /// has the answer's object written, by which its loop is told from others over the same tree.
 FxTagID NextOfLoop(FxDataObj& root, const void* variable, FxTagID after, FxDataObj*& found) {
-    KeptLoops::KeepAcrossForks();
-    Cursor* kept = after == FXTAG_NONE ? nullptr : g_keptLoops.TakeOut({&root, variable, after});
+    bool isCopy = false;
+    Cursor* kept = after == FXTAG_NONE ? nullptr : g_keptLoops.TakeOut({&root, variable, after}, isCopy);
+    if (isCopy && !kept) return FXTAG_NONE;
     Cursor* cursor = kept ? kept : fx::New<Cursor>();
     if (!cursor) return FXTAG_NONE;
-    TakenCursor taken(cursor, !kept);
+    // A copy goes back only as this loop's own, once the call has an answer.
+    TakenCursor taken(cursor, !kept || isCopy);
     if (!kept) taken->root = &root;
 
     Call call(*taken);
