@@ -92,27 +92,37 @@ TEST_F(LoopMemory, AHostsLoopKeepsOnlyItsPlaceAndTagsUntilItEnds) {
     }
 }
 
-// Loops that their hosts stop before their end, each over a tree as deep as it is large, keep no more than 64 MB in
-// all beyond what the loop used last keeps, however many there are; a loop after them still names what its tree lacks.
+/// Runs a loop uncounted, so that what the library makes once for a thread or the process is not taken for what a loop
+/// keeps.
+void MakeOnceForTheProcess() {
+    const auto root = Chains(1);
+    test::HeldAllocations uncounted;
+    Loop(*root, uncounted, FXTAG_NONE, 10, [](Node&, Node&) {});
+}
+
+/// The bottom of a chain: a STATUS that lacks CODE, MEMO and NAME.
+std::unique_ptr<Node> LackingThree() {
+    auto bottom = std::make_unique<Node>();
+    bottom->SetType(FXTAG_STATUS);
+    bottom->required = {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}, {FXTAG_NAME, FXVERSIONS_ALL}};
+    return bottom;
+}
+
+// Loops that their hosts stop before their end, each over a tree as deep as it is large and with its own `found`, keep
+// no more than 64 MB in all beyond what the loop used last keeps, however many there are; a loop after them still
+// names what its tree lacks. Each chain is made at the same place, so it is by their variables that the loops are
+// told apart, and no loop's cursor takes the place of another's.
 TEST_F(LoopMemory, LoopsStoppedEarlyKeepABoundedAmountInAll) {
     constexpr int kLoops = 20;
     constexpr int kDepth = 135'000;  // so that a loop stopped at the bottom keeps some 8 MB
     constexpr size_t kMostKept = size_t{64} << 20;
-    {
-        // What the library makes once for a thread or the process is not what a loop keeps.
-        const auto root = Chains(1);
-        test::HeldAllocations uncounted;
-        Loop(*root, uncounted, FXTAG_NONE, 10, [](Node&, Node&) {});
-    }
+    MakeOnceForTheProcess();
     test::HeldAllocations held;
+    std::vector<FxDataObj*> founds(kLoops + 1);
     // A loop over a chain of its own, whose bottom lacks CODE, MEMO and NAME, until `most` answers or its end. The
     // chain is deleted after it.
-    const auto chainLoop = [&held](size_t most) {
-        auto bottom = std::make_unique<Node>();
-        bottom->SetType(FXTAG_STATUS);
-        bottom->required = {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}, {FXTAG_NAME, FXVERSIONS_ALL}};
-        Chain chain(kDepth, std::move(bottom));
-        FxDataObj* found = nullptr;
+    const auto chainLoop = [&held](size_t most, FxDataObj*& found) {
+        Chain chain(kDepth, LackingThree());
         const auto next = [&](FxTagID after) {
             return held.During([&] { return FxUtility::GetNextMissingRequiredTag(&chain.top, &found, after); });
         };
@@ -123,12 +133,12 @@ TEST_F(LoopMemory, LoopsStoppedEarlyKeepABoundedAmountInAll) {
     };
 
     const std::vector<FxTagID> firstTwo = {FXTAG_CODE, FXTAG_MEMO};
-    ASSERT_EQ(chainLoop(2), firstTwo);
+    ASSERT_EQ(chainLoop(2, founds[0]), firstTwo);
     const size_t oneLoop = held.Bytes();
-    for (int loop = 1; loop < kLoops; ++loop) ASSERT_EQ(chainLoop(2), firstTwo) << loop;
+    for (int loop = 1; loop < kLoops; ++loop) ASSERT_EQ(chainLoop(2, founds[loop]), firstTwo) << loop;
     EXPECT_LE(held.Bytes(), kMostKept + oneLoop)
         << "bytes kept by " << kLoops << " loops, of " << oneLoop << " for one";
-    EXPECT_EQ(chainLoop(10), (std::vector{FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME}));
+    EXPECT_EQ(chainLoop(10, founds[kLoops]), (std::vector{FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME}));
 }
 
 }  // namespace
