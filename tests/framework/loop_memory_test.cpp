@@ -141,5 +141,41 @@ TEST_F(LoopMemory, LoopsStoppedEarlyKeepABoundedAmountInAll) {
     EXPECT_EQ(chainLoop(10, founds[kLoops]), (std::vector{FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME}));
 }
 
+// A loop over a small tree keeps its cursor beside loops stopped over a deep tree, whose cursors hold more than 64 MB
+// in all: the bytes push out the large cursors first. So once its host supplies the tag that it was told last, the loop
+// goes on with what follows, and does not name its first tag again.
+TEST_F(LoopMemory, ASmallLoopKeepsItsCursorBesideDeepOnes) {
+    constexpr int kDeepLoops = 20;
+    constexpr int kDepth = 100'000;  // so that a loop stopped at the bottom keeps some 4 MB, and the deep loops 80 MB
+    Node root;
+    Node& status = root.AddChild();
+    status.SetType(FXTAG_STATUS);
+    status.required = {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}};
+    Node& fi = root.AddChild();
+    fi.SetType(FXTAG_FI);
+    fi.required = {{FXTAG_NAME, FXVERSIONS_ALL}};
+    FxDataObj* found = nullptr;
+    ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE), FXTAG_CODE);
+    ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_CODE), FXTAG_MEMO);
+
+    {
+        Chain chain(kDepth, LackingThree());
+        std::vector<FxDataObj*> founds(kDeepLoops);
+        for (FxDataObj*& deep : founds) {
+            ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&chain.top, &deep, FXTAG_NONE), FXTAG_CODE);
+            ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&chain.top, &deep, FXTAG_CODE), FXTAG_MEMO);
+        }
+    }
+
+    status.SetTag(FXTAG_MEMO);
+    Lines rest;
+    for (FxTagID tag = FXTAG_MEMO; rest.size() < 10;) {
+        tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag);
+        if (tag == FXTAG_NONE) break;
+        rest.push_back(NameOf(tag));
+    }
+    EXPECT_EQ(rest, Lines{"NAME"}) << "the small loop's answers after MEMO";
+}
+
 }  // namespace
 }  // namespace reading
