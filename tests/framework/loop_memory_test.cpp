@@ -1,5 +1,6 @@
 // What a host's loop over what a tree lacks keeps between its calls: the heap blocks that the library takes inside them
 // and has not given back.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -175,6 +176,40 @@ TEST_F(LoopMemory, ASmallLoopKeepsItsCursorBesideDeepOnes) {
         rest.push_back(NameOf(tag));
     }
     EXPECT_EQ(rest, Lines{"NAME"}) << "the small loop's answers after MEMO";
+}
+
+// A loop over a deep tree that its host hands to a new `found` variable at every call, as to a pool thread's, names
+// each tag that the tree lacks once, in order, and ends; and what the cursors of its calls keep stays within 64 MB
+// beyond what one loop keeps, however many calls it makes.
+TEST_F(LoopMemory, ALoopHandedOnAtEveryCallKeepsABoundedAmount) {
+    constexpr int kDepth = 135'000;  // so that a loop at the bottom keeps some 8 MB
+    constexpr size_t kMostKept = size_t{64} << 20;
+    MakeOnceForTheProcess();
+    // The bottom holds `kTags` objects that break their rules, and so lack their own tags.
+    auto bottom = std::make_unique<Node>();
+    std::vector<FxTagID> lacked;
+    for (int i = 0; i < kTags; ++i) {
+        Node& end = bottom->AddChild();
+        end.SetType(lacked.emplace_back(static_cast<FxTagID>(1000 + i)));
+        end.breaksOwnRule = true;
+    }
+    Chain chain(kDepth, std::move(bottom));
+
+    test::HeldAllocations held;
+    std::vector<FxDataObj*> founds(kTags + 1);
+    std::vector<FxTagID> tags;
+    size_t oneLoop = 0;
+    size_t mostHeld = 0;
+    for (FxTagID tag = FXTAG_NONE; tags.size() <= kTags;) {
+        FxDataObj*& found = founds[tags.size()];
+        tag = held.During([&] { return FxUtility::GetNextMissingRequiredTag(&chain.top, &found, tag); });
+        if (tag == FXTAG_NONE) break;
+        tags.push_back(tag);
+        if (tags.size() == 2) oneLoop = held.Bytes();
+        mostHeld = std::max(mostHeld, held.Bytes());
+    }
+    EXPECT_EQ(tags, lacked);
+    EXPECT_LE(mostHeld, kMostKept + oneLoop) << "bytes kept by the calls of one loop, of " << oneLoop << " for one";
 }
 
 }  // namespace
