@@ -1,5 +1,6 @@
 // What a host's loop over what a tree lacks keeps between its calls: the heap blocks that the library takes inside them
 // and has not given back.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,27 +93,37 @@ TEST_F(LoopMemory, AHostsLoopKeepsOnlyItsPlaceAndTagsUntilItEnds) {
     }
 }
 
-// Loops that their hosts stop before their end, each over a tree as deep as it is large, keep no more than 64 MB in
-// all beyond what the loop used last keeps, however many there are; a loop after them still names what its tree lacks.
+/// Runs a loop uncounted, so that what the library makes once for a thread or the process is not taken for what a loop
+/// keeps.
+void MakeOnceForTheProcess() {
+    const auto root = Chains(1);
+    test::HeldAllocations uncounted;
+    Loop(*root, uncounted, FXTAG_NONE, 10, [](Node&, Node&) {});
+}
+
+/// The bottom of a chain: a STATUS that lacks CODE, MEMO and NAME.
+std::unique_ptr<Node> LackingThree() {
+    auto bottom = std::make_unique<Node>();
+    bottom->SetType(FXTAG_STATUS);
+    bottom->required = {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}, {FXTAG_NAME, FXVERSIONS_ALL}};
+    return bottom;
+}
+
+// Loops that their hosts stop before their end, each over a tree as deep as it is large and with its own `found`, keep
+// no more than 64 MB in all beyond what the loop used last keeps, however many there are; a loop after them still
+// names what its tree lacks. Each chain is made at the same place, so it is by their variables that the loops are
+// told apart, and no loop's cursor takes the place of another's.
 TEST_F(LoopMemory, LoopsStoppedEarlyKeepABoundedAmountInAll) {
     constexpr int kLoops = 20;
     constexpr int kDepth = 135'000;  // so that a loop stopped at the bottom keeps some 8 MB
     constexpr size_t kMostKept = size_t{64} << 20;
-    {
-        // What the library makes once for a thread or the process is not what a loop keeps.
-        const auto root = Chains(1);
-        test::HeldAllocations uncounted;
-        Loop(*root, uncounted, FXTAG_NONE, 10, [](Node&, Node&) {});
-    }
+    MakeOnceForTheProcess();
     test::HeldAllocations held;
+    std::vector<FxDataObj*> founds(kLoops + 1);
     // A loop over a chain of its own, whose bottom lacks CODE, MEMO and NAME, until `most` answers or its end. The
     // chain is deleted after it.
-    const auto chainLoop = [&held](size_t most) {
-        auto bottom = std::make_unique<Node>();
-        bottom->SetType(FXTAG_STATUS);
-        bottom->required = {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}, {FXTAG_NAME, FXVERSIONS_ALL}};
-        Chain chain(kDepth, std::move(bottom));
-        FxDataObj* found = nullptr;
+    const auto chainLoop = [&held](size_t most, FxDataObj*& found) {
+        Chain chain(kDepth, LackingThree());
         const auto next = [&](FxTagID after) {
             return held.During([&] { return FxUtility::GetNextMissingRequiredTag(&chain.top, &found, after); });
         };
@@ -123,12 +134,82 @@ TEST_F(LoopMemory, LoopsStoppedEarlyKeepABoundedAmountInAll) {
     };
 
     const std::vector<FxTagID> firstTwo = {FXTAG_CODE, FXTAG_MEMO};
-    ASSERT_EQ(chainLoop(2), firstTwo);
+    ASSERT_EQ(chainLoop(2, founds[0]), firstTwo);
     const size_t oneLoop = held.Bytes();
-    for (int loop = 1; loop < kLoops; ++loop) ASSERT_EQ(chainLoop(2), firstTwo) << loop;
+    for (int loop = 1; loop < kLoops; ++loop) ASSERT_EQ(chainLoop(2, founds[loop]), firstTwo) << loop;
     EXPECT_LE(held.Bytes(), kMostKept + oneLoop)
         << "bytes kept by " << kLoops << " loops, of " << oneLoop << " for one";
-    EXPECT_EQ(chainLoop(10), (std::vector{FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME}));
+    EXPECT_EQ(chainLoop(10, founds[kLoops]), (std::vector{FXTAG_CODE, FXTAG_MEMO, FXTAG_NAME}));
+}
+
+// A loop over a small tree keeps its cursor beside loops stopped over a deep tree, whose cursors hold more than 64 MB
+// in all: the bytes push out the large cursors first. So once its host supplies the tag that it was told last, the loop
+// goes on with what follows, and does not name its first tag again.
+TEST_F(LoopMemory, ASmallLoopKeepsItsCursorBesideDeepOnes) {
+    constexpr int kDeepLoops = 20;
+    constexpr int kDepth = 100'000;  // so that a loop stopped at the bottom keeps some 4 MB, and the deep loops 80 MB
+    Node root;
+    Node& status = root.AddChild();
+    status.SetType(FXTAG_STATUS);
+    status.required = {{FXTAG_CODE, FXVERSIONS_ALL}, {FXTAG_MEMO, FXVERSIONS_ALL}};
+    Node& fi = root.AddChild();
+    fi.SetType(FXTAG_FI);
+    fi.required = {{FXTAG_NAME, FXVERSIONS_ALL}};
+    FxDataObj* found = nullptr;
+    ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE), FXTAG_CODE);
+    ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_CODE), FXTAG_MEMO);
+
+    {
+        Chain chain(kDepth, LackingThree());
+        std::vector<FxDataObj*> founds(kDeepLoops);
+        for (FxDataObj*& deep : founds) {
+            ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&chain.top, &deep, FXTAG_NONE), FXTAG_CODE);
+            ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&chain.top, &deep, FXTAG_CODE), FXTAG_MEMO);
+        }
+    }
+
+    status.SetTag(FXTAG_MEMO);
+    Lines rest;
+    for (FxTagID tag = FXTAG_MEMO; rest.size() < 10;) {
+        tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag);
+        if (tag == FXTAG_NONE) break;
+        rest.push_back(NameOf(tag));
+    }
+    EXPECT_EQ(rest, Lines{"NAME"}) << "the small loop's answers after MEMO";
+}
+
+// A loop over a deep tree that its host hands to a new `found` variable at every call, as to a pool thread's, names
+// each tag that the tree lacks once, in order, and ends; and what the cursors of its calls keep stays within 64 MB
+// beyond what one loop keeps, however many calls it makes.
+TEST_F(LoopMemory, ALoopHandedOnAtEveryCallKeepsABoundedAmount) {
+    constexpr int kDepth = 135'000;  // so that a loop at the bottom keeps some 8 MB
+    constexpr size_t kMostKept = size_t{64} << 20;
+    MakeOnceForTheProcess();
+    // The bottom holds `kTags` objects that break their rules, and so lack their own tags.
+    auto bottom = std::make_unique<Node>();
+    std::vector<FxTagID> lacked;
+    for (int i = 0; i < kTags; ++i) {
+        Node& end = bottom->AddChild();
+        end.SetType(lacked.emplace_back(static_cast<FxTagID>(1000 + i)));
+        end.breaksOwnRule = true;
+    }
+    Chain chain(kDepth, std::move(bottom));
+
+    test::HeldAllocations held;
+    std::vector<FxDataObj*> founds(kTags + 1);
+    std::vector<FxTagID> tags;
+    size_t oneLoop = 0;
+    size_t mostHeld = 0;
+    for (FxTagID tag = FXTAG_NONE; tags.size() <= kTags;) {
+        FxDataObj*& found = founds[tags.size()];
+        tag = held.During([&] { return FxUtility::GetNextMissingRequiredTag(&chain.top, &found, tag); });
+        if (tag == FXTAG_NONE) break;
+        tags.push_back(tag);
+        if (tags.size() == 2) oneLoop = held.Bytes();
+        mostHeld = std::max(mostHeld, held.Bytes());
+    }
+    EXPECT_EQ(tags, lacked);
+    EXPECT_LE(mostHeld, kMostKept + oneLoop) << "bytes kept by the calls of one loop, of " << oneLoop << " for one";
 }
 
 }  // namespace

@@ -718,6 +718,50 @@ TEST_F(Utility, LoopsOverOneTreeTakenInTurnsEachGoOnFromWhereTheyStood) {
     }
 }
 
+// A loop whose cursor was pushed out goes on without the cursor of another loop that goes on: of two loops over one
+// tree taken in turns, each with its own `found`, both given NAME last, the later keeps its own cursor, whether or not
+// loops over the tree that stop after one answer have pushed out the earlier's. So when the host then supplies MEMO and
+// makes an object after NAME's lack it, the later loop does not name MEMO again.
+TEST_F(Utility, ALoopWhoseCursorWasPushedOutLeavesAnotherLoopItsCursor) {
+    constexpr int kStoppedBetween = 40;
+    // From 23 on, the stopped loops push out the earlier loop's cursor; up to 62, the later loop's is among the last 64
+    // kept, with the earlier loop's next.
+    constexpr int kMostStoppedAfter = 62;
+    const std::vector<Step> named = {{FXTAG_CODE, FXTAG_STATUS}, {FXTAG_MEMO, FXTAG_FI}, {FXTAG_NAME, FXTAG_OFX}};
+    // Each tree stays, so that no loop over it has the key of a loop over another.
+    std::vector<std::unique_ptr<Node>> trees;
+    std::vector<int> namingAgain;  // numbers of loops stopped after the later loop's call where it names a tag again
+    for (int stoppedAfter = 0; stoppedAfter <= kMostStoppedAfter; ++stoppedAfter) {
+        SCOPED_TRACE(testing::Message() << stoppedAfter << " loops stopped after the later loop's call");
+        Node& root = *trees.emplace_back(std::make_unique<Node>());
+        Add(root, FXTAG_STATUS, {{FXTAG_CODE, kAll}});
+        Node& memo = Add(root, FXTAG_FI, {{FXTAG_MEMO, kAll}});
+        Add(root, FXTAG_OFX, {{FXTAG_NAME, kAll}});
+        Node& last = Add(root, FXTAG_STATUS, {});
+        // Each with a `found` of its own, which stays, so that no cursor of one takes the place of another's.
+        std::vector<TurnLoop> stopped(kStoppedBetween + stoppedAfter, TurnLoop(root));
+        const auto stop = [&stopped](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) EXPECT_TRUE(stopped[i].Next());
+        };
+
+        std::vector<TurnLoop> loops(2, TurnLoop(root));  // the later, and the earlier
+        TurnLoop& later = loops[0];
+        TurnLoop& earlier = loops[1];
+        // Each is told CODE and MEMO in turn; then the earlier is told NAME.
+        for (TurnLoop* loop : {&later, &earlier, &later, &earlier, &earlier}) EXPECT_TRUE(loop->Next());
+        stop(0, kStoppedBetween);
+        EXPECT_TRUE(later.Next());
+        stop(kStoppedBetween, stopped.size());
+        earlier.Next();  // gives only answers that hold, as a loop whose cursor was pushed out
+        memo.SetTag(FXTAG_MEMO);
+        last.required = {{FXTAG_MEMO, kAll}};
+        TakeInTurns(loops);
+        if (later.steps != named) namingAgain.push_back(stoppedAfter);
+    }
+    EXPECT_EQ(namingAgain, std::vector<int>{})
+        << "numbers of loops stopped after the later loop's call where it does not name CODE, MEMO and NAME once each";
+}
+
 /// A tree of `objects` counted ones: under the root, three that lack CODE, MEMO and NAME, then aggregates of twenty,
 /// of whose objects every 40th lacks USERPASS and every 90th breaks its rule, and so lacks its own tag, one of ten.
 struct CountedTree {
