@@ -159,4 +159,15 @@ TEST(Processes, ALoopAndADeletionAtExitComeAfterTheLibrarysStatics) {
     EXPECT_EQ(errors, "");
 }
 
+// In processes that have never looped, a host forks as another thread begins the process's first loop, or from its own
+// fork handler, which begins that loop; each child loops and exits.
+TEST(Processes, AChildForkedBesideAProcesssFirstLoopLoopsAndExits) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's allocator is not safe to use in a child forked while other threads allocate";
+#endif
+    const auto [end, errors] = EndAndErrorsOf("'" FX_FORK_AT_FIRST_LOOP_PROGRAM "'");
+    EXPECT_EQ(end, "exit 0");
+    EXPECT_EQ(errors, "");
+}
+
 }  // namespace
