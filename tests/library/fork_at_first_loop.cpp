@@ -19,48 +19,17 @@
 #include <vector>
 
 #include "cvfxsd32/cvfxsd32.h"
+#include "tests/library/host_loops.h"
 
 namespace {
 
-using Answers = std::vector<std::pair<FxTagID, FxDataObj*>>;
+using namespace host_loops;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kTrials = 200;  ///< of each kind
 constexpr size_t kTrialsAtOnce = 8;
 constexpr auto kPatience = std::chrono::seconds(3);
 constexpr auto kMoment = std::chrono::milliseconds(100);  ///< that the host's fork handler waits at most
-
-/// A transaction list with three empty transactions, made by the factory as a host's are.
-std::unique_ptr<FxBankTransactionList> NewList() {
-    FxDataObjFactory& factory = *FxDataObj::GetFactory();
-    std::unique_ptr<FxBankTransactionList> list(factory.NewBankTransactionList());
-    for (int i = 0; list && i < 3; ++i) {
-        if (!list->AppendStatementTx(factory.NewBankStatementTx())) return nullptr;
-    }
-    return list;
-}
-
-/// Each tag that a host's loop names, with its object; a few more than the list lacks where the loop goes on.
-Answers Loop(FxDataObj& root) {
-    constexpr size_t kMostSteps = 20;
-    Answers answers;
-    FxDataObj* found = nullptr;
-    for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE);
-         tag != FXTAG_NONE && answers.size() <= kMostSteps;
-         tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
-        answers.emplace_back(tag, found);
-    }
-    return answers;
-}
-
-/// The list's own tags, then those of its first transaction, which the others lack too.
-Answers ExpectedOf(FxBankTransactionList& list) {
-    Answers answers = {{FXTAG_DTSTART, &list}, {FXTAG_DTEND, &list}};
-    for (const FxTagID tag : {FXTAG_TRNTYPE, FXTAG_DTPOSTED, FXTAG_TRNAMT, FXTAG_FITID}) {
-        answers.emplace_back(tag, list.GetStatementTx(0));
-    }
-    return answers;
-}
 
 bool LoopsAsExpected(const std::unique_ptr<FxBankTransactionList>& list) {
     return list && Loop(*list) == ExpectedOf(*list);
@@ -75,7 +44,7 @@ void AskWhatAListLacks() {
         object.AllRequiredPresent();
         object.GetFirstMissingRequiredTag(FXTAG_NONE);
     };
-    const std::unique_ptr<FxBankTransactionList> list = NewList();
+    const std::unique_ptr<FxBankTransactionList> list = NewList(3);
     if (!list) return;
     ask(*list);
     for (uint16_t i = 0; i < list->GetNumStatementTx(); ++i) ask(*list->GetStatementTx(i));
@@ -114,7 +83,7 @@ public:
 private:
     void Run() {
         AskWhatAListLacks();
-        m_list = NewList();
+        m_list = NewList(3);
         m_ready.store(true);
         // Spins, so that the loop begins the moment it is started.
         while (!m_started.load()) {
@@ -164,7 +133,7 @@ std::optional<int> EndOf(pid_t pid, Clock::time_point deadline) {
 /// may stand at the same address. Its exit status is 0 when that loop gave what it should.
 [[noreturn]] void DeleteAndLoopInChild(Looper& looper) {
     looper.DeleteList();
-    _exit(LoopsAsExpected(NewList()) ? 0 : 1);
+    _exit(LoopsAsExpected(NewList(3)) ? 0 : 1);
 }
 
 /// A trial's exit status.

@@ -15,42 +15,11 @@
 #include <vector>
 
 #include "cvfxsd32/cvfxsd32.h"
+#include "tests/library/host_loops.h"
 
 namespace {
 
-using Answers = std::vector<std::pair<FxTagID, FxDataObj*>>;
-
-/// A transaction list with so many empty transactions, made by the factory as a host's are.
-std::unique_ptr<FxBankTransactionList> NewList(int transactions) {
-    FxDataObjFactory& factory = *FxDataObj::GetFactory();
-    std::unique_ptr<FxBankTransactionList> list(factory.NewBankTransactionList());
-    for (int i = 0; list && i < transactions; ++i) {
-        if (!list->AppendStatementTx(factory.NewBankStatementTx())) return nullptr;
-    }
-    return list;
-}
-
-/// Each tag that a host's loop names, with its object; a few more than any tree here lacks where the loop goes on.
-Answers Loop(FxDataObj& root) {
-    constexpr size_t kMostSteps = 20;
-    Answers answers;
-    FxDataObj* found = nullptr;
-    for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE);
-         tag != FXTAG_NONE && answers.size() <= kMostSteps;
-         tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
-        answers.emplace_back(tag, found);
-    }
-    return answers;
-}
-
-constexpr FxTagID kTransactionTags[] = {FXTAG_TRNTYPE, FXTAG_DTPOSTED, FXTAG_TRNAMT, FXTAG_FITID};
-
-/// The list's own tags, then those of its first transaction, which the others lack too.
-Answers ExpectedOf(FxBankTransactionList& list) {
-    Answers answers = {{FXTAG_DTSTART, &list}, {FXTAG_DTEND, &list}};
-    for (const FxTagID tag : kTransactionTags) answers.emplace_back(tag, list.GetStatementTx(0));
-    return answers;
-}
+using namespace host_loops;
 
 /// A list of 32 transactions, each of which lacks one of their tags, eight in a row the same: many objects for a loop
 /// to tell apart, and to see die.
