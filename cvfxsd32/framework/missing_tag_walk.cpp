@@ -24,6 +24,7 @@
 // which stays for the loop that left it. No walk recurses.
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bitset>
 #include <cstring>
@@ -114,13 +115,15 @@ public:
 
     /// False, with nothing changed, without memory.
     bool Push(const T& item) {
-        if (m_count == m_capacity && !Reserve(m_capacity ? 2 * m_capacity : 64)) return false;
+        if (m_count == m_capacity && !Reserve(m_capacity ? 2 * m_capacity : kFirstCapacity)) return false;
         m_items[m_count++] = item;
         return true;
     }
 
-private:
+    /// Room for at least `capacity` items, or for `kFirstCapacity`. False, with nothing changed, without memory.
     bool Reserve(uint32_t capacity) {
+        capacity = std::max(capacity, kFirstCapacity);
+        if (capacity <= m_capacity) return true;
         auto* items = static_cast<T*>(fx::Allocate(size_t{capacity} * sizeof(T)));
         if (!items) return false;
         if (m_count) std::memcpy(static_cast<void*>(items), m_items, m_count * sizeof(T));
@@ -129,6 +132,8 @@ private:
         m_capacity = capacity;
         return true;
     }
+
+    static constexpr uint32_t kFirstCapacity = 64;
 
     T* m_items = nullptr;
     uint32_t m_count = 0;
@@ -156,7 +161,8 @@ struct Cursor {
     bool objectDone;       ///< the object of the last answer lacks no other tag that was not named then
 };
 
-/// A new cursor where the other stands, with its tags; null, with the failure noted, without memory.
+/// A new cursor where the other stands, with its tags, and room for a next way half as deep again; null, with the
+/// failure noted, without memory.
 Cursor* CopyOf(const Cursor& other) {
     Cursor* copy = fx::New<Cursor>();
     if (!copy) return nullptr;
@@ -165,7 +171,8 @@ Cursor* CopyOf(const Cursor& other) {
     copy->last = other.last;
     copy->named = other.named;
     copy->objectDone = other.objectDone;
-    if (copy->way.CopyOf(other.way)) return copy;
+    const uint32_t levels = other.way.Count();
+    if (copy->way.CopyOf(other.way) && copy->spare.Reserve(levels + levels / 2)) return copy;
     delete copy;
     return nullptr;
 }
@@ -330,8 +337,8 @@ size_t BytesOf(const Cursor& cursor) {
 /// least that many loops at once keep their cursors, whichever trees they walk; beyond that, the one used longest ago
 /// is pushed out. The kept cursors hold at most `kKeptBytes` in all, beyond the one put back last: beyond that, the
 /// one used longest ago of those larger than a shard's share of the bytes is pushed out, and only where none is kept
-/// the one used longest ago. So `kLoopsPerShard` loops over trees whose cursors take no more than that share keep them
-/// whatever other loops hold.
+/// the one used longest ago, while the bytes are still over the bound as it goes. So cursors of that share or less are
+/// pushed out by the bytes only where they alone hold more than `kKeptBytes`.
 class KeptLoops {
 public:
     static constexpr size_t kLoopsPerShard = 64;
@@ -342,6 +349,7 @@ public:
     /// given the same tag last, as of a loop handed to a variable of another thread's, a copy of it, as that loop may
     /// go on too: then `isCopy` is set, and a null copy is one that could not be made without memory. Else null.
     Cursor* TakeOut(const LoopKey& loop, bool& isCopy) {
+        if (HeldByOwnFork()) return nullptr;
         Shard& shard = ShardOf(loop.root);
         const std::lock_guard lock(shard.mutex);
         Kept* other = nullptr;
@@ -363,6 +371,10 @@ public:
     /// Keeps the cursor under its key, in the place of a cursor kept under the same key, which no call could tell from
     /// it, or else of the one used longest ago when every place is taken; then pushes out what goes beyond the bytes.
     void PutBack(Cursor* cursor) {
+        if (HeldByOwnFork()) {
+            delete cursor;
+            return;
+        }
         const LoopKey key = KeyOf(*cursor);
         const size_t bytes = BytesOf(*cursor);
         Cursor* pushedOut = nullptr;
@@ -388,13 +400,15 @@ public:
             m_bytes.fetch_add(bytes, std::memory_order_relaxed);
         }
         delete pushedOut;
-        while (m_bytes.load(std::memory_order_relaxed) > kKeptBytes + bytes && PushOutOldest(cursor)) {
+        const size_t bound = kKeptBytes + bytes;
+        while (m_bytes.load(std::memory_order_relaxed) > bound && PushOutOldest(cursor, bound)) {
         }
     }
 
     /// A child forked while another thread held a lock would wait for it forever; the fork waits for it instead.
-    /// The cursors that other threads had taken out are not the child's. False where the handlers could not be
-    /// registered.
+    /// The cursors that other threads had taken out are not the child's. While the fork holds every shard, the calls
+    /// of its own thread, as from a host's fork handler that runs after the library's, keep no cursor. False where the
+    /// handlers could not be registered.
     static bool KeepAcrossForks();
 
 private:
@@ -413,6 +427,12 @@ private:
 
     static constexpr size_t kShards = 16;
 
+    /// Whether this thread forks, and holds every shard for it.
+    bool HeldByOwnFork() const {
+        return m_forking.load(std::memory_order_acquire) &&
+               pthread_equal(m_forker.load(std::memory_order_relaxed), pthread_self());
+    }
+
     Shard& ShardOf(const FxDataObj* root) {
         const uint64_t mixed = (reinterpret_cast<uintptr_t>(root) >> 4) * 0x9E3779B97F4A7C15u;
         return m_shards[mixed >> 60];
@@ -430,8 +450,9 @@ private:
     };
 
     /// Pushes out the cursor used longest ago of all shards, other than `spared`, of those larger than a share of the
-    /// bytes where there is one. False where there is none.
-    bool PushOutOldest(const Cursor* spared) {
+    /// bytes where there is one, where the bytes are over `bound` as it goes. False where there is none, or the bytes
+    /// are within the bound, as when other calls took cursors out meanwhile.
+    bool PushOutOldest(const Cursor* spared, size_t bound) {
         Choice large;
         Choice any;
         for (Shard& shard : m_shards) {
@@ -452,7 +473,7 @@ private:
             // Another call may have taken it out, or put another in its place, meanwhile: then the next round looks
             // again.
             if (kept.cursor && kept.used == oldest.used) {
-                m_bytes.fetch_sub(kept.bytes, std::memory_order_relaxed);
+                if (!TakeOffOverBound(kept.bytes, bound)) return false;
                 pushedOut = std::exchange(kept.cursor, nullptr);
             }
         }
@@ -460,9 +481,20 @@ private:
         return true;
     }
 
+    /// Takes the bytes of a cursor about to be pushed out off the count, where it is over the bound. False where not.
+    bool TakeOffOverBound(size_t bytes, size_t bound) {
+        size_t now = m_bytes.load(std::memory_order_relaxed);
+        do {
+            if (now <= bound) return false;
+        } while (!m_bytes.compare_exchange_weak(now, now - bytes, std::memory_order_relaxed));
+        return true;
+    }
+
     Shard m_shards[kShards];
     std::atomic<size_t> m_bytes = 0;  ///< of the cursors kept, not of those taken out
     std::atomic<uint64_t> m_clock = 0;
+    std::atomic<bool> m_forking = false;   ///< a fork holds every shard
+    std::atomic<pthread_t> m_forker = {};  ///< the thread that forks, while it does
 };
 
 // Never destroyed, so that a loop or a deletion during the process's exit finds it as it was.
@@ -472,8 +504,11 @@ constinit KeptLoops g_keptLoops;
 bool KeptLoops::KeepAcrossForks() {
     const auto lock = [] {
         for (Shard& shard : g_keptLoops.m_shards) shard.mutex.lock();
+        g_keptLoops.m_forker.store(pthread_self(), std::memory_order_relaxed);
+        g_keptLoops.m_forking.store(true, std::memory_order_release);
     };
     const auto unlock = [] {
+        g_keptLoops.m_forking.store(false, std::memory_order_relaxed);
         for (Shard& shard : g_keptLoops.m_shards) shard.mutex.unlock();
     };
     return pthread_atfork(lock, unlock, unlock) == 0;
