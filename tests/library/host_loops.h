@@ -1,5 +1,5 @@
 // What the tests of loops in processes of their own share: a host's loop over what a tree lacks, and the lists that
-// they loop over.
+// they loop over. A host that loads the library with dlopen passes the function and the factory that it looked up.
 #pragma once
 
 #include <memory>
@@ -11,10 +11,11 @@
 namespace host_loops {
 
 using Answers = std::vector<std::pair<FxTagID, FxDataObj*>>;
+using NextMissing = FxTagID (*)(FxDataObj*, FxDataObj**, FxTagID);
 
 /// A transaction list with so many empty transactions, made by the factory as a host's are; null without memory.
-inline std::unique_ptr<FxBankTransactionList> NewList(int transactions) {
-    FxDataObjFactory& factory = *FxDataObj::GetFactory();
+inline std::unique_ptr<FxBankTransactionList> NewList(int transactions,
+                                                      FxDataObjFactory& factory = *FxDataObj::GetFactory()) {
     std::unique_ptr<FxBankTransactionList> list(factory.NewBankTransactionList());
     for (int i = 0; list && i < transactions; ++i) {
         if (!list->AppendStatementTx(factory.NewBankStatementTx())) return nullptr;
@@ -23,13 +24,12 @@ inline std::unique_ptr<FxBankTransactionList> NewList(int transactions) {
 }
 
 /// Each tag that a host's loop names, with its object; a few more than any tree here lacks where the loop goes on.
-inline Answers Loop(FxDataObj& root) {
+inline Answers Loop(FxDataObj& root, NextMissing next = FxUtility::GetNextMissingRequiredTag) {
     constexpr size_t kMostSteps = 20;
     Answers answers;
     FxDataObj* found = nullptr;
-    for (FxTagID tag = FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE);
-         tag != FXTAG_NONE && answers.size() <= kMostSteps;
-         tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag)) {
+    for (FxTagID tag = next(&root, &found, FXTAG_NONE); tag != FXTAG_NONE && answers.size() <= kMostSteps;
+         tag = next(&root, &found, tag)) {
         answers.emplace_back(tag, found);
     }
     return answers;
