@@ -139,4 +139,22 @@ TEST(Processes, AChildForkedBesideAProcesssFirstLoopLoopsAndExits) {
     EXPECT_EQ(errors, "");
 }
 
+// A host registered its fork handlers before it loaded the library with dlopen, so that they run while the library
+// holds what it holds across a fork. Each handler loops, as do parent and child after the fork, alone in the process
+// or beside another thread's loops.
+TEST(Processes, AForkHandlerRegisteredBeforeTheLibraryLoadedLoops) {
+    const auto [end, errors] = EndAndErrorsOf("'" FX_FORK_HANDLER_BEFORE_LOAD_PROGRAM "' '" FX_LIBRARY "'");
+    EXPECT_EQ(end, "exit 0");
+    EXPECT_EQ(errors, "");
+}
+
+TEST(Processes, AForkHandlerRegisteredBeforeTheLibraryLoadedLoopsBesideAnotherThread) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's allocator is not safe to use in a child forked while other threads allocate";
+#endif
+    const auto [end, errors] = EndAndErrorsOf("'" FX_FORK_HANDLER_BEFORE_LOAD_PROGRAM "' '" FX_LIBRARY "' beside");
+    EXPECT_EQ(end, "exit 0");
+    EXPECT_EQ(errors, "");
+}
+
 }  // namespace
