@@ -1,9 +1,12 @@
 // What a host's loop over what a tree lacks keeps between its calls: the heap blocks that the library takes inside them
-// and has not given back.
+// and has not given back; and what a call takes.
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stop_token>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "cvfxsd32/framework/utility.h"
@@ -109,6 +112,77 @@ std::unique_ptr<Node> LackingThree() {
     return bottom;
 }
 
+/// A root of a host's own above a tree that other roots share, which it holds but does not own.
+class Above : public FxDataObj {
+public:
+    explicit Above(FxDataObj& below) : FxDataObj(1), m_below(below) {}
+
+    uint16_t GetArrayOfValidTags(FxArrayOfTags& tags) const override {
+        tags = {};
+        return 1;
+    }
+    FxDataObj* GetChild(uint16_t index) const override { return index == 0 ? &m_below : nullptr; }
+    uint16_t GetNumberOfChildren() const override { return 1; }
+
+private:
+    FxDataObj& m_below;
+};
+
+// Loops over small trees keep their cursors while a loop over a deep tree goes on and on, whose cursor takes the kept
+// bytes over 64 MB each time it is put back, and loops over tiny trees on another thread push out what goes beyond.
+// Where the deep loop's thread has taken its cursor out meanwhile, the bytes are within the bound, and nothing is
+// pushed out for them. So once the host supplies the tag that each small loop was told last, each goes on with what
+// follows, and none names its first tag again.
+TEST_F(LoopMemory, SmallLoopsKeepTheirCursorsWhileADeepLoopRunsBesideTinyOnesOnAnotherThread) {
+    constexpr int kSmallLoops = 64;
+    constexpr int kSmallDepth = 15'000;  // so that each small loop keeps some 0.5 MB, and all of them some 34 MB
+    constexpr int kDeepDepth =
+        1'100'000;  // so that the deep loop's cursor holds 32 MB after one call, 64 MB after more
+    // A push-out that scans the shards just as the deep loop takes its cursor out comes by timing alone: so many deep
+    // loops, of three answers each, give it chance enough to come in nearly every run on two processors or more.
+    constexpr int kDeepLoops = 5;
+    auto status = LackingThree();
+    Node& lacking = *status;
+    Chain small(kSmallDepth, std::move(status));
+    std::vector<std::unique_ptr<Above>> roots;
+    std::vector<FxDataObj*> founds(kSmallLoops);
+    for (FxDataObj*& found : founds) {
+        FxDataObj& root = *roots.emplace_back(std::make_unique<Above>(small.top));
+        ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_NONE), FXTAG_CODE);
+        ASSERT_EQ(FxUtility::GetNextMissingRequiredTag(&root, &found, FXTAG_CODE), FXTAG_MEMO);
+    }
+
+    {
+        const auto loopToItsEnd = [](FxDataObj& root) {
+            FxDataObj* found = nullptr;
+            FxTagID tag = FXTAG_NONE;
+            do {
+                tag = FxUtility::GetNextMissingRequiredTag(&root, &found, tag);
+            } while (tag != FXTAG_NONE);
+        };
+        Chain deep(kDeepDepth, LackingThree());
+        // Each deep loop is over a root of its own above the chain, so that their cursors do not all stand where a
+        // push-out looks first.
+        std::vector<std::unique_ptr<Above>> deepRoots;
+        for (int loop = 0; loop < kDeepLoops; ++loop) deepRoots.push_back(std::make_unique<Above>(deep.top));
+        const std::jthread tiny([&](const std::stop_token& stop) {
+            const auto root = Chains(kTags);
+            while (!stop.stop_requested()) loopToItsEnd(*root);
+        });
+        for (const auto& root : deepRoots) loopToItsEnd(*root);
+    }
+
+    lacking.SetTag(FXTAG_MEMO);
+    std::map<std::string, int> answers;
+    for (int loop = 0; loop < kSmallLoops; ++loop) {
+        const FxTagID tag = FxUtility::GetNextMissingRequiredTag(roots[loop].get(), &founds[loop], FXTAG_MEMO);
+        ++answers[NameOf(tag)];
+        // Each loop ends, and keeps nothing for the tests after.
+        FxUtility::GetNextMissingRequiredTag(roots[loop].get(), &founds[loop], tag);
+    }
+    EXPECT_EQ(answers, (std::map<std::string, int>{{"NAME", kSmallLoops}})) << "the small loops' answers after MEMO";
+}
+
 // Loops that their hosts stop before their end, each over a tree as deep as it is large and with its own `found`, keep
 // no more than 64 MB in all beyond what the loop used last keeps, however many there are; a loop after them still
 // names what its tree lacks. Each chain is made at the same place, so it is by their variables that the loops are
@@ -210,6 +284,34 @@ TEST_F(LoopMemory, ALoopHandedOnAtEveryCallKeepsABoundedAmount) {
     }
     EXPECT_EQ(tags, lacked);
     EXPECT_LE(mostHeld, kMostKept + oneLoop) << "bytes kept by the calls of one loop, of " << oneLoop << " for one";
+}
+
+// Each call of a loop that its host hands to a new `found` variable, as to a pool thread's, copies the way from the
+// root once, with room beside it for the next way: a few blocks, and no more than 40 bytes a level, however deep the
+// tree. So does the call that ends the loop.
+TEST_F(LoopMemory, ACallHandedToANewVariableCopiesTheWayOnce) {
+    constexpr size_t kMostBlocks = 4;
+    constexpr size_t kMostBytesPerLevel = 40;
+    constexpr size_t kFewBytes = 4096;  // of the cursor beside its levels
+    MakeOnceForTheProcess();
+    // Each tree stays to the end, so that no tree is made where another was, whose loops' cursors are still kept.
+    std::vector<std::unique_ptr<Chain>> chains;
+    for (const int depth : {10'000, 100'000}) {
+        Chain& chain = *chains.emplace_back(std::make_unique<Chain>(depth, LackingThree()));
+        std::vector<FxDataObj*> founds(5);
+        FxTagID tag = FxUtility::GetNextMissingRequiredTag(&chain.top, &founds[0], FXTAG_NONE);
+        ASSERT_EQ(tag, FXTAG_CODE);
+        for (size_t call = 1; call < founds.size(); ++call) {
+            SCOPED_TRACE(testing::Message() << depth << " levels, call " << call + 1 << " after " << NameOf(tag));
+            test::HeldAllocations counted;
+            tag = counted.During([&] { return FxUtility::GetNextMissingRequiredTag(&chain.top, &founds[call], tag); });
+            EXPECT_LE(counted.BlocksTaken(), kMostBlocks);
+            EXPECT_LE(counted.BytesTaken(), kMostBytesPerLevel * depth + kFewBytes)
+                << counted.BytesTaken() / depth << " bytes a level";
+            if (tag == FXTAG_NONE) break;
+        }
+        EXPECT_EQ(tag, FXTAG_NONE) << "after the loop's last call";
+    }
 }
 
 }  // namespace

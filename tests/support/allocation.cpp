@@ -33,6 +33,8 @@ HeldAllocations::~HeldAllocations() { t_held = nullptr; }
 void HeldAllocations::Took(void* block, size_t size) {
     if (!m_counting) return;
     m_bytes += size;
+    m_bytesTaken += size;
+    ++m_blocksTaken;
     if (m_count < kMostBlocks) m_blocks[m_count++] = {block, size};
 }
 

@@ -31,7 +31,7 @@ private:
 
 /// Tells how much the library still holds of what it took inside `During` on this thread, while the object lives:
 /// the bytes asked of the non-throwing `operator new` there, less those of the same blocks given back since, on this
-/// thread. One at a time on a thread.
+/// thread; and how much it took there in all. One at a time on a thread.
 class HeldAllocations {
 public:
     HeldAllocations();
@@ -53,6 +53,9 @@ public:
 
     size_t Bytes() const { return m_bytes; }
     size_t Blocks() const { return m_count; }
+    /// Of every block taken, whether given back since or not.
+    size_t BytesTaken() const { return m_bytesTaken; }
+    size_t BlocksTaken() const { return m_blocksTaken; }
 
     /// For the replaced operators: a block just taken, and a block about to be given back.
     void Took(void* block, size_t size);
@@ -70,6 +73,8 @@ private:
     std::unique_ptr<Block[]> m_blocks;
     size_t m_count = 0;
     size_t m_bytes = 0;
+    size_t m_bytesTaken = 0;
+    size_t m_blocksTaken = 0;
     bool m_counting = false;
 };
 
