@@ -337,8 +337,8 @@ size_t BytesOf(const Cursor& cursor) {
 /// least that many loops at once keep their cursors, whichever trees they walk; beyond that, the one used longest ago
 /// is pushed out. The kept cursors hold at most `kKeptBytes` in all, beyond the one put back last: beyond that, the
 /// one used longest ago of those larger than a shard's share of the bytes is pushed out, and only where none is kept
-/// the one used longest ago, while the bytes are still over the bound as it goes. So cursors of that share or less are
-/// pushed out by the bytes only where they alone hold more than `kKeptBytes`.
+/// the one used longest ago, each chosen while every shard is held. So cursors of that share or less are pushed out by
+/// the bytes only where they alone hold more than `kKeptBytes`, beside the one put back last.
 class KeptLoops {
 public:
     static constexpr size_t kLoopsPerShard = 64;
@@ -438,55 +438,40 @@ private:
         return m_shards[mixed >> 60];
     }
 
-    /// Where a cursor to push out is kept.
-    struct Choice {
-        Shard* shard = nullptr;
-        size_t place = 0;
-        uint64_t used = 0;
-
-        void Offer(Shard& in, size_t at, const Kept& kept) {
-            if (!shard || kept.used < used) *this = {&in, at, kept.used};
-        }
-    };
-
-    /// Pushes out the cursor used longest ago of all shards, other than `spared`, of those larger than a share of the
-    /// bytes where there is one, where the bytes are over `bound` as it goes. False where there is none, or the bytes
-    /// are within the bound, as when other calls took cursors out meanwhile.
-    bool PushOutOldest(const Cursor* spared, size_t bound) {
-        Choice large;
-        Choice any;
-        for (Shard& shard : m_shards) {
-            const std::lock_guard lock(shard.mutex);
-            for (size_t i = 0; i < kLoopsPerShard; ++i) {
-                const Kept& kept = shard.kept[i];
-                if (!kept.cursor || kept.cursor == spared) continue;
-                any.Offer(shard, i, kept);
-                if (kept.bytes > kShareOfBytes) large.Offer(shard, i, kept);
-            }
-        }
-        const Choice& oldest = large.shard ? large : any;
-        if (!oldest.shard) return false;
-        Cursor* pushedOut = nullptr;
-        {
-            const std::lock_guard lock(oldest.shard->mutex);
-            Kept& kept = oldest.shard->kept[oldest.place];
-            // Another call may have taken it out, or put another in its place, meanwhile: then the next round looks
-            // again.
-            if (kept.cursor && kept.used == oldest.used) {
-                if (!TakeOffOverBound(kept.bytes, bound)) return false;
-                pushedOut = std::exchange(kept.cursor, nullptr);
-            }
-        }
-        delete pushedOut;
-        return true;
+    /// Every shard's lock, taken in the same order wherever more than one is held.
+    void LockAll() {
+        for (Shard& shard : m_shards) shard.mutex.lock();
+    }
+    void UnlockAll() {
+        for (Shard& shard : m_shards) shard.mutex.unlock();
     }
 
-    /// Takes the bytes of a cursor about to be pushed out off the count, where it is over the bound. False where not.
-    bool TakeOffOverBound(size_t bytes, size_t bound) {
-        size_t now = m_bytes.load(std::memory_order_relaxed);
-        do {
-            if (now <= bound) return false;
-        } while (!m_bytes.compare_exchange_weak(now, now - bytes, std::memory_order_relaxed));
+    /// Pushes out the cursor used longest ago of all shards, other than `spared`, of those larger than a share of the
+    /// bytes where there is one, where the kept cursors hold more than `bound`. It holds every shard while it looks and
+    /// takes the cursor out, so that no call takes a cursor out or puts one back meanwhile: a cursor of a share or less
+    /// goes only where the bytes are over the bound without any larger one. False where nothing is pushed out.
+    bool PushOutOldest(const Cursor* spared, size_t bound) {
+        Cursor* pushedOut = nullptr;
+        LockAll();
+        if (m_bytes.load(std::memory_order_relaxed) > bound) {
+            Kept* large = nullptr;
+            Kept* any = nullptr;
+            const auto older = [](Kept* chosen, Kept& kept) { return !chosen || kept.used < chosen->used; };
+            for (Shard& shard : m_shards) {
+                for (Kept& kept : shard.kept) {
+                    if (!kept.cursor || kept.cursor == spared) continue;
+                    if (older(any, kept)) any = &kept;
+                    if (kept.bytes > kShareOfBytes && older(large, kept)) large = &kept;
+                }
+            }
+            if (Kept* oldest = large ? large : any) {
+                m_bytes.fetch_sub(oldest->bytes, std::memory_order_relaxed);
+                pushedOut = std::exchange(oldest->cursor, nullptr);
+            }
+        }
+        UnlockAll();
+        if (!pushedOut) return false;
+        delete pushedOut;
         return true;
     }
 
@@ -503,13 +488,13 @@ constinit KeptLoops g_keptLoops;
 
 bool KeptLoops::KeepAcrossForks() {
     const auto lock = [] {
-        for (Shard& shard : g_keptLoops.m_shards) shard.mutex.lock();
+        g_keptLoops.LockAll();
         g_keptLoops.m_forker.store(pthread_self(), std::memory_order_relaxed);
         g_keptLoops.m_forking.store(true, std::memory_order_release);
     };
     const auto unlock = [] {
         g_keptLoops.m_forking.store(false, std::memory_order_relaxed);
-        for (Shard& shard : g_keptLoops.m_shards) shard.mutex.unlock();
+        g_keptLoops.UnlockAll();
     };
     return pthread_atfork(lock, unlock, unlock) == 0;
 }
