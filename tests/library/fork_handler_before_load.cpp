@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "tests/library/host_loops.h"
+#include "tests/library/looked_up.h"
 
 namespace {
 
@@ -110,14 +111,6 @@ bool Fork() {
     return right;
 }
 
-/// The library's function of that mangled name, or null.
-template <class Function>
-Function Symbol(void* library, const char* name) {
-    Function function = nullptr;
-    if (void* address = dlsym(library, name)) std::memcpy(&function, &address, sizeof function);
-    return function;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,8 +129,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", dlerror());
         return 1;
     }
-    const auto getFactory = Symbol<FxDataObjFactory* (*)()>(library, "_ZN9FxDataObj10GetFactoryEv");
-    g_next = Symbol<NextMissing>(library, "_ZN9FxUtility25GetNextMissingRequiredTagEP9FxDataObjPS1_7FxTagID");
+    const looked_up::Functions functions = looked_up::LookUp(library);
+    const looked_up::GetFactory getFactory = functions.getFactory;
+    g_next = functions.next;
     if (!getFactory || !g_next) {
         std::fputs("the library lacks a function\n", stderr);
         return 1;

@@ -7,26 +7,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "cvfxsd32/banking/statement.h"
 #include "cvfxsd32/banking/statement_transaction.h"
 #include "cvfxsd32/framework/factory.h"
+#include "tests/library/looked_up.h"
 
 namespace {
 
-using GetFactory = FxDataObjFactory* (*)();
-using GetNextMissingRequiredTag = FxTagID (*)(FxDataObj*, FxDataObj**, FxTagID);
-
-GetNextMissingRequiredTag g_next = nullptr;
-
-/// The library's function of that mangled name, or null.
-template <class Function>
-Function Symbol(void* library, const char* name) {
-    Function function = nullptr;
-    if (void* address = dlsym(library, name)) std::memcpy(&function, &address, sizeof function);
-    return function;
-}
+looked_up::NextMissing g_next = nullptr;
 
 /// Runs a loop over the list, which must name its own two tags and then the four of its first transaction. Says what
 /// it did otherwise, and gives false.
@@ -101,9 +90,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", dlerror());
         return 1;
     }
-    const auto getFactory = Symbol<GetFactory>(library, "_ZN9FxDataObj10GetFactoryEv");
-    g_next =
-        Symbol<GetNextMissingRequiredTag>(library, "_ZN9FxUtility25GetNextMissingRequiredTagEP9FxDataObjPS1_7FxTagID");
+    const looked_up::Functions functions = looked_up::LookUp(library);
+    const looked_up::GetFactory getFactory = functions.getFactory;
+    g_next = functions.next;
     if (!getFactory || !g_next) {
         std::fputs("the library lacks a function\n", stderr);
         return 1;
